@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+
+// What a pointer handler is asked to take; a handler is looked up on the pointed object, then its ancestors.
+enum class PointerKind { Down, Up, Tap, Drag, Drop, Scroll };
+
+struct PointerEvent {
+    Vec2 position;       // reference-screen coordinates
+    Vec2 pressPosition;  // where the press began
+    Vec2 delta;          // movement since the previous event of this press (scroll: wheel amount)
+    Object* pressed = nullptr;  // the pointer target the press began on
+    Object* dragged = nullptr;  // the object whose handler runs the drag (drops only)
+};
+
+// A part of a screen object. Pointer handling lives here so that buttons, sliders, drag sources and
+// press areas all share one dispatcher.
+class Component : public Trackable {
+public:
+    ~Component() override = default;
+
+    Object& object() const { return *object_; }
+    Scene* scene() const;
+
+    virtual bool Handles(PointerKind) const { return false; }
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnTap(const PointerEvent&) {}
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnDrop(const PointerEvent&) {}
+    virtual void OnScroll(const PointerEvent&) {}
+
+    // Called once when the component is added to its object.
+    virtual void OnCreate() {}
+    // Called when the component goes away with its object.
+    virtual void OnDestroyed() {}
+
+private:
+    friend class Object;
+    Object* object_ = nullptr;
+};
+
+// A component with the app lifecycle: first run (before the first frame in which its object is active in
+// the hierarchy, after layout), a step in every frame while active, pause and quit notifications.
+class Behaviour : public Component {
+public:
+    virtual void OnFirstRun() {}
+    virtual void OnFrame() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+    bool enabled = true;
+    bool started() const { return started_; }
+
+private:
+    friend class Scene;
+    bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Base of everything that may be referred to from outside its owner. The control block outlives the
+// object and reads as empty once the object is gone, so a stale reference can never reach freed memory.
+class Trackable {
+public:
+    Trackable() : anchor_(std::make_shared<Trackable*>(this)) {}
+    Trackable(const Trackable&) = delete;
+    Trackable& operator=(const Trackable&) = delete;
+    virtual ~Trackable() { *anchor_ = nullptr; }
+
+    const std::shared_ptr<Trackable*>& anchor() const { return anchor_; }
+
+private:
+    std::shared_ptr<Trackable*> anchor_;
+};
+
+// A weak reference to a screen object or component; empty once the target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target) anchor_ = static_cast<const Trackable*>(target)->anchor();
+    }
+    Ref(T& target) : Ref(&target) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    T* get() const {
+        if (!anchor_ || !*anchor_) return nullptr;
+        return static_cast<T*>(*anchor_);
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    void reset() { anchor_.reset(); }
+
+private:
+    std::shared_ptr<Trackable*> anchor_;
+};
+
+}  // namespace engine

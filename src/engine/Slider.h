@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// A horizontal slider over its object's rectangle. Value changes are reported whether they come from the
+// pointer or from code; the end of every press (a drag or a plain tap) is reported too.
+class Slider : public Component {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    Color trackColor{0.75f, 0.75f, 0.75f, 1};
+    Color fillColor{0.3f, 0.3f, 0.3f, 1};
+    Color handleColor{1, 1, 1, 1};
+
+    float value() const { return value_; }
+    void SetValue(float v);               // notifies onValueChanged when the value changes
+    void SetValueWithoutNotify(float v);
+    float NormalizedValue() const;
+
+    std::function<void(float)> onValueChanged;
+    std::function<void()> onEndDrag;
+
+    bool Handles(PointerKind kind) const override {
+        return kind == PointerKind::Down || kind == PointerKind::Drag || kind == PointerKind::Up;
+    }
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnBeginDrag(const PointerEvent& e) override;
+    void OnDrag(const PointerEvent& e) override;
+    void OnEndDrag(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
+
+private:
+    float Clamp(float v) const;
+    void SetFromPointer(Vec2 screen);
+    float value_ = 0;
+    bool dragged_ = false;
+};
+
+}  // namespace engine
