@@ -7,6 +7,7 @@ namespace engine {
 
 class Object;
 class Scene;
+void RunCreate(Object& o);
 
 // What a pointer handler is asked to take; a handler is looked up on the pointed object, then its ancestors.
 enum class PointerKind { Down, Up, Tap, Drag, Drop, Scroll };
@@ -38,14 +39,20 @@ public:
     virtual void OnDrop(const PointerEvent&) {}
     virtual void OnScroll(const PointerEvent&) {}
 
-    // Called once when the component is added to its object.
+    // Called once, after the design (or the template) has set the component's fields: for an instantiated
+    // template right after it is attached, for everything else at the start of the next frame, before any
+    // first-run step and whether or not its object is active. Controllers register `instance` here.
     virtual void OnCreate() {}
+    bool created() const { return created_; }
     // Called when the component goes away with its object.
     virtual void OnDestroyed() {}
 
 private:
     friend class Object;
+    friend class Scene;
+    friend void RunCreate(Object&);
     Object* object_ = nullptr;
+    bool created_ = false;
 };
 
 // A component with the app lifecycle: first run (before the first frame in which its object is active in

@@ -241,9 +241,7 @@ bool Object::ContainsScreenPoint(Vec2 p) const {
 
 void Object::AttachComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
-    Component& c = *component;
     components_.push_back(std::move(component));
-    c.OnCreate();
 }
 
 void Object::Destroy() {
@@ -275,10 +273,25 @@ void Object::Visit(const std::function<void(Object&)>& visitor) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(visitor);
 }
 
-Object& Instantiate(const Template& tmpl, Object& parent) { return parent.AddChild(tmpl()); }
+void RunCreate(Object& o) {
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component& c = *o.components()[i];
+        if (c.created_) continue;
+        c.created_ = true;
+        c.OnCreate();
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) RunCreate(*o.child(i));
+}
+
+Object& Instantiate(const Template& tmpl, Object& parent) {
+    Object& o = parent.AddChild(tmpl());
+    RunCreate(o);
+    return o;
+}
 
 Object& Instantiate(const Template& tmpl, Object& parent, Vec3 worldPosition, Vec3 rotation) {
     Object& o = parent.AddChild(tmpl());
+    RunCreate(o);
     o.SetLocalRotation(rotation);
     o.SetWorldPosition(worldPosition);
     return o;

@@ -135,6 +135,7 @@ public:
 
 private:
     friend class Scene;
+    friend void RunCreate(Object&);
     void AttachComponent(std::unique_ptr<Component> component);
     void SetScene(Scene* scene);
     void NotifyDestroyed();
@@ -159,7 +160,10 @@ private:
 // A template builds a fresh subtree each time it is used.
 using Template = std::function<std::unique_ptr<Object>()>;
 
-// Builds the template as the last child of parent.
+// Runs the creation step of every component in o's subtree that has not had it.
+void RunCreate(Object& o);
+
+// Builds the template as the last child of parent and runs its components' creation steps at once.
 Object& Instantiate(const Template& tmpl, Object& parent);
 // The same, placed at a screen position with a local rotation.
 Object& Instantiate(const Template& tmpl, Object& parent, Vec3 worldPosition, Vec3 rotation);

@@ -51,6 +51,7 @@ void Scene::Advance(double dt) {
     frameRequested_ = false;
     clock_.Advance(dt);
     routines_.SetNow(clock_.time());
+    RunCreate(*root_);
     RunFirstRuns();
     events_.Dispatch();
 

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "design/AppConfig.h"
+#include "engine/Scene.h"
+
+// Builds the whole screen design into the scene's root: background, pages, menu bar, panels, controllers.
+void BuildAppDesign(engine::Scene& scene, const AppConfig& config);

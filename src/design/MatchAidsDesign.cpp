@@ -1,0 +1,3 @@
+#include "design/MatchAidsDesign.h"
+
+void BuildVeskMatchAids(engine::Object&, const AppConfig&) {}

@@ -1,0 +1,3 @@
+#include "design/RecordsDesign.h"
+
+void BuildVeskRecordPanels(engine::Object&, const AppConfig&) {}

@@ -1,0 +1,3 @@
+#include "design/VeskPageDesign.h"
+
+void BuildVeskPage(engine::Object&, const AppConfig&) {}
