@@ -1,0 +1,3 @@
+#include "design/VeskBoardActionsDesign.h"
+
+void BuildVeskBoardActions(engine::Object&, const AppConfig&) {}
