@@ -1,5 +1,6 @@
 #include "design/AppDesign.h"
 
+#include "design/ControllerSlots.h"
 #include "design/MatchAidsDesign.h"
 #include "design/RecordsDesign.h"
 #include "design/VeskBoardActionsDesign.h"
@@ -7,11 +8,13 @@
 
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
-    engine::Object& vesk = root.CreateChild("Vesk");
+    BuildControllerSlots(root);
+    engine::Object& pages = root.CreateChild("Pages");
+    engine::Object& vesk = pages.CreateChild("Vesk");
     BuildVeskPage(vesk, config);
     BuildVeskBoardActions(vesk, config);
     BuildVeskMatchAids(vesk, config);
     BuildVeskRecordPanels(vesk, config);
-    engine::Object& kardel = root.CreateChild("Kardel");
+    engine::Object& kardel = pages.CreateChild("Kardel");
     BuildKardelCoinPanel(kardel, config);
 }
