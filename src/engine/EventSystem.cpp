@@ -9,14 +9,23 @@
 namespace engine {
 namespace {
 
-Object* Hit(Object& o, Vec2 p) {
+// Walks down with each parent's transform and rectangle, so no object climbs to the root.
+Object* Hit(Object& o, Vec2 p, const Affine& parentWorld, const Rect& parentRect, Vec2 parentSize, bool isRoot) {
     if (!o.activeSelf()) return nullptr;
-    if (auto* sv = o.GetComponent<ScrollView>(); sv && sv->mask && !o.ContainsScreenPoint(p)) return nullptr;
+    Vec2 size = isRoot ? o.size() : o.layoutSizeIn(parentSize);
+    Affine world = isRoot ? o.localTransform() : parentWorld * o.localTransformIn(parentRect, size);
+    Vec2 pv = o.pivot();
+    Rect rect{-pv.x * size.x, -pv.y * size.y, size.x, size.y};
+    auto contains = [&] {
+        auto inv = world.Inverse();
+        return inv && rect.Contains(inv->Apply(p));
+    };
+    if (auto* sv = o.scrollView(); sv && sv->mask && !contains()) return nullptr;
     auto& kids = o.children();
     for (size_t i = kids.size(); i-- > 0;)
-        if (Object* h = Hit(*kids[i], p)) return h;
-    auto* img = o.GetComponent<Image>();
-    if (img && img->pointerTarget && o.ContainsScreenPoint(p)) return &o;
+        if (Object* h = Hit(*kids[i], p, world, rect, size, false)) return h;
+    auto* img = o.image();
+    if (img && img->pointerTarget && contains()) return &o;
     return nullptr;
 }
 
@@ -24,7 +33,7 @@ Object* Hit(Object& o, Vec2 p) {
 
 TextInput* EventSystem::focus() const { return focus_.get(); }
 
-Object* EventSystem::HitTest(Vec2 p) const { return Hit(scene_.root(), p); }
+Object* EventSystem::HitTest(Vec2 p) const { return Hit(scene_.root(), p, {}, {}, {}, true); }
 
 Component* EventSystem::FindHandler(Object* o, PointerKind kind) {
     for (; o; o = o->parent())

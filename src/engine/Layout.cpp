@@ -37,7 +37,7 @@ GridShape Grid(const LayoutGroup& g, float innerWidth, size_t n) {
 void Fit(Object& o) {
     if (!o.activeSelf()) return;
     for (auto& c : o.children()) Fit(*c);
-    auto* g = o.GetComponent<LayoutGroup>();
+    auto* g = o.layoutGroup();
     if (!g || (!g->fitWidth && !g->fitHeight)) return;
     auto kids = ActiveChildren(o);
     float sumW = 0, sumH = 0, maxW = 0, maxH = 0;
@@ -77,7 +77,7 @@ void Place(Object& child, float left, float top, Vec2 size) {
 
 void Arrange(Object& o) {
     if (!o.activeSelf()) return;
-    if (auto* g = o.GetComponent<LayoutGroup>()) {
+    if (auto* g = o.layoutGroup()) {
         auto kids = ActiveChildren(o);
         Vec2 full = o.layoutSize();
         const Padding& p = g->padding;
@@ -97,14 +97,18 @@ void Arrange(Object& o) {
                 break;
             }
             case LayoutAxis::Horizontal: {
-                float total = gaps;
-                for (Object* k : kids) total += k->size().x;
+                float widths = 0;
+                for (Object* k : kids) widths += k->size().x;
+                float spacing = g->spacing;
+                if (g->shrinkSpacingToFit && kids.size() > 1 && widths + gaps > iw)
+                    spacing = (iw - widths) / static_cast<float>(kids.size() - 1);
+                float total = widths + (kids.empty() ? 0 : spacing * static_cast<float>(kids.size() - 1));
                 float x = ix + (iw - total) * g->alignment.x;
                 for (Object* k : kids) {
                     Vec2 s = k->size();
                     if (g->controlChildHeight) s.y = ih;
                     Place(*k, x, iy + (ih - s.y) * g->alignment.y, s);
-                    x += s.x + g->spacing;
+                    x += s.x + spacing;
                 }
                 break;
             }

@@ -27,6 +27,9 @@ public:
     bool controlChildHeight = false;  // horizontal: children take the inner height
     bool fitWidth = false;            // own width follows the children
     bool fitHeight = false;           // own height follows the children
+    // Horizontal only: when the children do not fit, the spacing shrinks (below zero, so they overlap, later
+    // ones on top) until they do. A row of many cards stays inside its row.
+    bool shrinkSpacingToFit = false;
 };
 
 }  // namespace engine

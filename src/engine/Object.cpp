@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/ScrollView.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -36,6 +39,7 @@ Object& Object::AddChild(std::unique_ptr<Object> child) {
     child->parent_ = this;
     child->SetScene(scene_);
     children_.push_back(std::move(child));
+    if (scene_) scene_->MarkStructureChanged();
     return ref;
 }
 
@@ -132,6 +136,12 @@ Object* Object::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
+void Object::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (scene_ && active) scene_->MarkStructureChanged();  // may bring first-run steps due
+}
+
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_) return false;
@@ -166,10 +176,13 @@ void Object::Stretch(float left, float top, float right, float bottom) {
     position_.y = (top - bottom) / 2;
 }
 
+Vec2 Object::layoutSizeIn(Vec2 ps) const {
+    return {(anchorMax_.x - anchorMin_.x) * ps.x + size_.x, (anchorMax_.y - anchorMin_.y) * ps.y + size_.y};
+}
+
 Vec2 Object::layoutSize() const {
     if (!parent_) return size_;
-    Vec2 ps = parent_->layoutSize();
-    return {(anchorMax_.x - anchorMin_.x) * ps.x + size_.x, (anchorMax_.y - anchorMin_.y) * ps.y + size_.y};
+    return layoutSizeIn(parent_->layoutSize());
 }
 
 Rect Object::localRect() const {
@@ -177,17 +190,21 @@ Rect Object::localRect() const {
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
-Affine Object::localTransform() const {
-    Vec2 anchor{};
-    if (parent_) {
-        Rect pr = parent_->localRect();
-        anchor.x = pr.x + (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x) * pr.w;
-        anchor.y = pr.y + (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y) * pr.h;
-    }
+Affine Object::localTransformIn(const Rect& pr, Vec2 ownSize) const {
+    (void)ownSize;
+    Vec2 anchor{pr.x + (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x) * pr.w,
+                pr.y + (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y) * pr.h};
     auto cosd = [](float deg) { return static_cast<float>(std::cos(deg * std::numbers::pi / 180.0)); };
     // A tilt about the horizontal axis shows as a vertical squash, one about the vertical axis as a sideways one.
-    Vec2 scale{scale_.x * cosd(rotation_.y), scale_.y * cosd(rotation_.x)};
-    return Affine::Translate(anchor + position_.xy()) * Affine::RotateDegrees(rotation_.z) * Affine::Scale(scale);
+    Vec2 scale{scale_.x * (rotation_.y == 0 ? 1 : cosd(rotation_.y)), scale_.y * (rotation_.x == 0 ? 1 : cosd(rotation_.x))};
+    Affine m = Affine::Translate(anchor + position_.xy());
+    if (rotation_.z != 0) m = m * Affine::RotateDegrees(rotation_.z);
+    return m * Affine::Scale(scale);
+}
+
+Affine Object::localTransform() const {
+    if (!parent_) return localTransformIn(Rect{}, size_);
+    return localTransformIn(parent_->localRect(), layoutSize());
 }
 
 Affine Object::worldTransform() const {
@@ -241,7 +258,12 @@ bool Object::ContainsScreenPoint(Vec2 p) const {
 
 void Object::AttachComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
+    if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours_.push_back(b);
+    if (auto* g = dynamic_cast<LayoutGroup*>(component.get()); g && !layoutGroup_) layoutGroup_ = g;
+    if (auto* i = dynamic_cast<Image*>(component.get()); i && !image_) image_ = i;
+    if (auto* v = dynamic_cast<ScrollView*>(component.get()); v && !scrollView_) scrollView_ = v;
     components_.push_back(std::move(component));
+    if (scene_) scene_->MarkStructureChanged();
 }
 
 void Object::Destroy() {

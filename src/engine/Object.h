@@ -50,7 +50,7 @@ public:
 
     // --- activity ---
     bool activeSelf() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
     bool activeInHierarchy() const;
 
     // --- named integers ("row" of a board row) ---
@@ -70,6 +70,10 @@ public:
     float worldRotationZ() const;
     Affine localTransform() const;
     Affine worldTransform() const;
+    // The same from a known parent rectangle and size, for traversals that walk down the tree (drawing,
+    // hit testing) and so need not climb to the root for every object.
+    Vec2 layoutSizeIn(Vec2 parentSize) const;
+    Affine localTransformIn(const Rect& parentLocalRect, Vec2 ownSize) const;
 
     // --- rectangle ---
     // Anchors are fractions of the parent's rectangle, (0,0) its top-left corner; the position places the
@@ -119,6 +123,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components that have the app lifecycle, and the layout group, found once when they were added.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    class LayoutGroup* layoutGroup() const { return layoutGroup_; }
+    class Image* image() const { return image_; }
+    class ScrollView* scrollView() const { return scrollView_; }
 
     // --- removal ---
     void Destroy();     // at the end of the current frame; it stays in the tree until then
@@ -147,6 +156,10 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
+    class LayoutGroup* layoutGroup_ = nullptr;
+    class Image* image_ = nullptr;
+    class ScrollView* scrollView_ = nullptr;
     std::vector<std::pair<std::string, int>> ints_;
     bool active_ = true;
     bool destroyPending_ = false;

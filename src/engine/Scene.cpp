@@ -24,10 +24,8 @@ Scene::~Scene() {
 
 void Scene::CollectBehaviours(Object& o, std::vector<Ref<Behaviour>>& out, bool wantStarted) {
     if (!o.activeSelf()) return;
-    for (auto& c : o.components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b && b->enabled && b->started_ == wantStarted) out.emplace_back(b);
-    }
+    for (Behaviour* b : o.behaviours())
+        if (b->enabled && b->started_ == wantStarted) out.emplace_back(b);
     for (auto& child : o.children()) CollectBehaviours(*child, out, wantStarted);
 }
 
@@ -51,8 +49,11 @@ void Scene::Advance(double dt) {
     frameRequested_ = false;
     clock_.Advance(dt);
     routines_.SetNow(clock_.time());
-    RunCreate(*root_);
-    RunFirstRuns();
+    if (structureChanged_) {
+        structureChanged_ = false;
+        RunCreate(*root_);
+        RunFirstRuns();
+    }
     events_.Dispatch();
 
     std::vector<Ref<Behaviour>> running;

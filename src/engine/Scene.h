@@ -58,6 +58,9 @@ public:
     void RequestFrame() { frameRequested_ = true; }
     // Whether the next frame should come at once rather than after waiting for input.
     bool WantsFrame() const;
+    // Something was added or shown: creation and first-run steps may be due.
+    void MarkStructureChanged() { structureChanged_ = true; }
+
     // Game time of the earliest routine wait, if any.
     std::optional<double> NextWakeTime() const { return routines_.NextDue(); }
 
@@ -79,6 +82,7 @@ private:
     PollerId nextPoller_ = 1;
     bool pollersBusy_ = false;
     bool frameRequested_ = true;
+    bool structureChanged_ = true;
     std::vector<Ref<Object>> pendingDestroys_;
     std::unique_ptr<Object> root_;  // last: it goes first, while the scheduler still exists
 };

@@ -1,0 +1,94 @@
+// One frame step of a large tree, and one tap and one drag dispatched through it.
+#include <benchmark/benchmark.h>
+
+#include "backend/null/NullPlatform.h"
+#include "engine/Automation.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+
+namespace {
+
+struct Counter : engine::Behaviour {
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+
+struct DragItem : engine::Component {
+    bool Handles(engine::PointerKind k) const override { return k == engine::PointerKind::Drag; }
+};
+
+engine::Routine Waiting(float seconds) {
+    for (;;) co_await engine::WaitSeconds{seconds};
+}
+
+// 2,000 objects: 20 panels with layout groups, each with 99 children; every tenth child has a behaviour and
+// every tenth a waiting routine.
+struct BigScene {
+    backend::NullPlatform platform;
+    engine::Scene scene{platform};
+    engine::Driver driver{scene};
+
+    BigScene() {
+        for (int p = 0; p < 20; ++p) {
+            auto& panel = scene.root().CreateChild("Panel");
+            panel.SetSize({1080, 90});
+            auto& g = panel.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
+            g.cellSize = {40, 40};
+            for (int i = 0; i < 99; ++i) {
+                auto& o = panel.CreateChild("Item");
+                o.AddComponent<engine::Image>();
+                if (i % 10 == 0) o.AddComponent<Counter>();
+                if (i % 10 == 5) o.StartRoutine(Waiting(1000.0f + i));
+                if (i % 3 == 0) o.AddComponent<engine::Text>("12");
+            }
+        }
+        auto& button = scene.root().CreateChild("Button");
+        button.SetSize({200, 200});
+        button.AddComponent<engine::Image>();
+        button.AddComponent<engine::Button>([] {});
+        auto& drag = scene.root().CreateChild("Drag");
+        drag.SetSize({100, 100});
+        drag.SetLocalPosition({0, 400, 0});
+        drag.AddComponent<engine::Image>();
+        drag.AddComponent<DragItem>();
+        scene.Advance(1.0 / 60);
+    }
+};
+
+void BM_FrameStep(benchmark::State& state) {
+    BigScene s;
+    for (auto _ : state) s.scene.Advance(1.0 / 60);
+    state.counters["routines"] = static_cast<double>(s.scene.routines().size());
+}
+BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+
+void BM_TapThroughTree(benchmark::State& state) {
+    BigScene s;
+    for (auto _ : state) s.driver.Tap("Button");  // down and up, one frame each
+    state.SetLabel("two frames per tap");
+}
+BENCHMARK(BM_TapThroughTree)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTestOnly(benchmark::State& state) {
+    BigScene s;
+    for (auto _ : state) benchmark::DoNotOptimize(s.scene.events().HitTest({540, 960}));
+}
+BENCHMARK(BM_HitTestOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_DragThroughTree(benchmark::State& state) {
+    BigScene s;
+    engine::Vec2 from = s.scene.root().Find("Drag")->worldBounds().Center();
+    for (auto _ : state) {
+        s.scene.events().PointerDown(from);
+        for (int i = 1; i <= 30; ++i) s.scene.events().PointerMove({from.x + 10.0f * i, from.y});
+        s.scene.events().PointerUp({from.x + 300, from.y});
+        s.scene.Advance(1.0 / 60);  // the whole gesture dispatched in one frame
+    }
+    state.SetLabel("down, 30 moves, drop, end + one frame");
+}
+BENCHMARK(BM_DragThroughTree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
