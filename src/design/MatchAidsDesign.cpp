@@ -1,4 +1,251 @@
 #include "design/MatchAidsDesign.h"
 
-void BuildVeskMatchAids(engine::Object&, const AppConfig&) {}
-void BuildKardelCoinPanel(engine::Object&, const AppConfig&) {}
+#include <functional>
+#include <string>
+
+#include "board_variant/VeskManager.h"
+#include "common/Konstanty.h"
+#include "design/ControllerSlots.h"
+#include "design/MatchAidsValues.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "match_aids/CoinFlipManager.h"
+#include "match_aids/Countdown.h"
+#include "match_aids/TimerBetwennRoundsController.h"
+#include "match_aids/TimerController.h"
+#include "match_aids/TimerManager.h"
+
+namespace {
+
+using engine::Object;
+
+engine::Color Col(Color32 c) {
+    return c.ToColor();
+}
+
+Object& Place(Object& parent, std::string name, engine::Vec2 anchor, engine::Vec3 position,
+              engine::Vec2 size) {
+    Object& o = parent.CreateChild(std::move(name));
+    o.SetAnchors(anchor, anchor);
+    o.SetLocalPosition(position);
+    o.SetSize(size);
+    return o;
+}
+
+engine::Text& Label(Object& parent, std::string name, std::string text, float fontSize, engine::Vec3 position,
+                    engine::Vec2 size) {
+    Object& o = Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
+    auto& label = o.AddComponent<engine::Text>(std::move(text), fontSize, Col(Konstanty::BLACK));
+    label.wrap = false;
+    return label;
+}
+
+Object& MakeButton(Object& parent, std::string name, std::string caption, engine::Vec3 position,
+                   std::function<void()> onClick) {
+    Object& o = Place(parent, std::move(name), {0.5f, 0.5f}, position, {380, 150});
+    auto& image = o.AddComponent<engine::Image>(Col(Konstanty::DARD_GREEN));
+    image.cornerRadius = 24;
+    o.AddComponent<engine::Button>(std::move(onClick));
+    Object& text = o.CreateChild("Text");
+    text.Stretch();
+    auto& label = text.AddComponent<engine::Text>(std::move(caption), 60, Col(Konstanty::WHITE));
+    label.bold = true;
+    return o;
+}
+
+Object* FindNamed(Object& under, std::string_view name) {
+    Object* found = nullptr;
+    under.Visit([&](Object& o) {
+        if (!found && &o != &under && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+// --- chess clock ---
+
+// One player's half of the clock: the marking background and the time, turned for player 2 so that he
+// reads it from across the table.
+engine::Ref<engine::Text> BuildClockHalf(Object& clock, const char* name, bool player2, Object*& background) {
+    Object& half = clock.CreateChild(name);
+    half.SetAnchors({0, player2 ? 0.0f : 0.5f}, {1, player2 ? 0.5f : 1.0f});
+    half.SetSize({0, 0});
+    if (player2) half.SetLocalRotation({0, 0, 180});
+
+    background = &half.CreateChild("Background");
+    background->Stretch(6, 6, 6, 6);
+    auto& image = background->AddComponent<engine::Image>(Col(Konstanty::LIGHT_GREEN), false);
+    image.cornerRadius = 16;
+    background->SetActive(false);
+
+    Object& time = half.CreateChild("Time");
+    time.Stretch();
+    auto& label = time.AddComponent<engine::Text>("00:00", 96, Col(Konstanty::BLACK));
+    label.bold = true;
+    label.wrap = false;
+    return engine::Ref<engine::Text>(label);
+}
+
+TimerManager& BuildChessClock(Object& veskPage) {
+    Object* center = FindNamed(veskPage, "CenterPanel");
+    if (!center) {
+        // The board's own centre panel is missing: a strip of our own between the two halves.
+        center = &veskPage.CreateChild("CenterPanel");
+        center->SetAnchors({0, 0.5f}, {1, 0.5f});
+        center->SetSize({0, 260});
+    }
+
+    Object& clock = center->CreateChild("ChessClock");
+    clock.SetAnchors({0.5f, 0}, {0.5f, 1});
+    clock.SetSize({440, 0});
+    auto& area = clock.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
+    area.cornerRadius = 20;
+    area.outline = Col(Konstanty::DARD_GREEN);
+    area.outlineWidth = 4;
+
+    auto& timer = clock.AddComponent<TimerManager>();
+    Object* background1 = nullptr;
+    Object* background2 = nullptr;
+    timer.player2Text = BuildClockHalf(clock, "Player2", true, background2);
+    timer.player1Text = BuildClockHalf(clock, "Player1", false, background1);
+    timer.player1Background = background1;
+    timer.player2Background = background2;
+
+    Object& divider = clock.CreateChild("Divider");
+    divider.SetAnchors({0, 0.5f}, {1, 0.5f});
+    divider.SetSize({-24, 4});
+    divider.AddComponent<engine::Image>(Col(Konstanty::DARD_GREEN), false);
+
+    engine::Ref<TimerManager> ref(timer);
+    auto& pointer = clock.AddComponent<engine::PointerCallbacks>();
+    pointer.onPointerDown = [ref](const engine::PointerEvent&) {
+        if (ref) ref->TimerBtnPressedDown();
+    };
+    pointer.onPointerUp = [ref](const engine::PointerEvent&) {
+        if (ref) ref->TimerBtnPressedUp();
+    };
+    // The first match after start-up is untimed.
+    clock.SetActive(false);
+    return timer;
+}
+
+// --- countdowns ---
+
+// Time label and the pause and done buttons of a countdown panel, in a box centred on it.
+void BuildCountdownBox(Object& panel, std::string title, Countdown& countdown, std::function<void()> onDone) {
+    panel.Stretch();
+    panel.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.55f});  // keeps the board underneath untouched
+
+    Object& box = Place(panel, "Box", {0.5f, 0.5f}, {0, 0, 0}, {900, 760});
+    auto& image = box.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
+    image.cornerRadius = 32;
+
+    Label(box, "Title", std::move(title), 64, {0, -270, 0}, {840, 100}).bold = true;
+    auto& time = Label(box, "Time", "00:00", 220, {0, -40, 0}, {840, 260});
+    time.bold = true;
+    countdown.textTime = time;
+
+    engine::Ref<Countdown> ref(countdown);
+    MakeButton(box, "BtnPause", "Pauza", {-210, 250, 0}, [ref] {
+        if (ref) ref->OnClickPause();
+    });
+    MakeButton(box, "BtnDone", "Hotovo", {210, 250, 0}, std::move(onDone));
+}
+
+TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
+    Object& panel = veskPage.CreateChild("CountdownPanel");
+    auto& countdown = panel.AddComponent<TimerBetwennRoundsController>();
+    engine::Ref<TimerBetwennRoundsController> ref(countdown);
+    BuildCountdownBox(panel, "Příprava na kolo", countdown, [ref] {
+        if (ref) ref->OnClickDone();
+    });
+    panel.SetActive(false);
+    return countdown;
+}
+
+// --- coin toss ---
+
+Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char* caption) {
+    Object& face = coin.CreateChild(name);
+    face.Stretch();
+    auto& image = face.AddComponent<engine::Image>(Col(colour), false);
+    image.cornerRadius = 240;
+    image.outline = Col(Konstanty::GOLD);
+    image.outlineWidth = 14;
+    Object& text = face.CreateChild("Text");
+    text.Stretch();
+    auto& label = text.AddComponent<engine::Text>(caption, 110, Col(Konstanty::WHITE));
+    label.bold = true;
+    label.wrap = false;
+    face.SetActive(false);
+    return face;
+}
+
+CoinFlipManager& BuildCoinPanel(Object& page, engine::Ref<TimerManager> clock) {
+    Object& panel = page.CreateChild("CoinPanel");
+    panel.Stretch();
+    panel.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
+    auto& flip = panel.AddComponent<CoinFlipManager>();
+    flip.time30forSec = MatchAidsValues::time30forSec;
+    flip.startRotateAngle = MatchAidsValues::startRotateAngle;
+    flip.timerManager = clock;
+    engine::Ref<CoinFlipManager> ref(flip);
+    panel.AddComponent<engine::Button>([ref] {
+        if (ref) ref->buttonClick();
+    });
+
+    Label(panel, "Title", "Hod mincí", 90, {0, -640, 0}, {1000, 140}).bold = true;
+
+    Object& coin = Place(panel, "Coin", {0.5f, 0.5f}, {0, -120, 0}, {480, 480});
+    flip.coin = coin;
+    flip.coinP1 = BuildCoinFace(coin, "CoinP1", Konstanty::BLUE_UI, "Hráč 1");
+    flip.coinP2 = BuildCoinFace(coin, "CoinP2", Konstanty::RED_UI, "Hráč 2");
+
+    Object& prompt = Place(panel, "TextTapToFlip", {0.5f, 0.5f}, {0, 300, 0}, {1000, 140});
+    prompt.AddComponent<engine::Text>("Klepni pro hod mincí", 72, Col(Konstanty::BLACK)).wrap = false;
+    flip.textTapToFlip = prompt;
+
+    Object& result = Place(panel, "PlayerStarts", {0.5f, 0.5f}, {0, 300, 0}, {1000, 260});
+    auto& starts = Label(result, "TextStarts", "Tento hráč vybírá", 84, {0, -40, 0}, {1000, 120});
+    starts.bold = true;
+    flip.textStarts = starts;
+    Label(result, "TextClose", "Klepni pro pokračování", 48, {0, 70, 0}, {1000, 80}).color =
+        Col(Konstanty::GRAY);
+    flip.playerStarts = result;
+    result.SetActive(false);
+    return flip;
+}
+
+}  // namespace
+
+void BuildVeskMatchAids(engine::Object& veskPage, const AppConfig&) {
+    TimerManager& clock = BuildChessClock(veskPage);
+    TimerBetwennRoundsController& countdown = BuildRoundCountdown(veskPage);
+    CoinFlipManager& coin = BuildCoinPanel(veskPage, clock);
+
+    if (auto* vesk = ControllerSlot(veskPage, "VeskManager").GetComponent<VeskManager>()) {
+        vesk->timerManager = clock;
+        vesk->timerBetweenRounds = countdown;
+        vesk->coinFlipController = coin;
+        vesk->timeOfEachPlayer = MatchAidsValues::timeOfEachPlayer;
+        vesk->timeBeforeGame = MatchAidsValues::timeBeforeGame;
+        vesk->timeBetweenGame = MatchAidsValues::timeBetweenGame;
+    }
+}
+
+void BuildKardelCoinPanel(engine::Object& kardelPage, const AppConfig&) {
+    // The classic board has no clock to tell; its toss still ends the variant match's toss step.
+    BuildCoinPanel(kardelPage, nullptr);
+}
+
+TimerController& BuildDeckBuildingCountdown(engine::Object& parent) {
+    Object& panel = parent.CreateChild("DeckCountdown");
+    auto& countdown = panel.AddComponent<TimerController>();
+    countdown.defaultTime = MatchAidsValues::defaultTime;
+    engine::Ref<TimerController> ref(countdown);
+    BuildCountdownBox(panel, "Stavění balíčků", countdown, [ref] {
+        if (ref) ref->OnClickDone();
+    });
+    panel.SetActive(false);
+    return countdown;
+}

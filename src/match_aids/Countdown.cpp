@@ -1,0 +1,33 @@
+#include "match_aids/Countdown.h"
+
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "match_aids/ClockFormat.h"
+
+void Countdown::OnFrame() {
+    if (!isClockRunning) return;
+    time -= scene()->clock().deltaTime();
+    if (time <= 0) {
+        time = 0;
+        isClockRunning = false;
+    } else {
+        scene()->RequestFrame();  // keep the desktop loop drawing while it counts
+    }
+    UpdateClockUI();
+}
+
+void Countdown::UpdateClockUI() {
+    if (textTime) textTime->text = FormatTime(time);
+}
+
+void Countdown::OnClickPause() {
+    if (time <= 0)
+        isClockRunning = false;
+    else
+        isClockRunning = !isClockRunning;
+    if (isClockRunning && scene()) scene()->RequestFrame();
+}
+
+std::string Countdown::FormatTime(float t) {
+    return FormatClockTime(t);
+}
