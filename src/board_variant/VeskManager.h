@@ -119,6 +119,11 @@ public:
     void PrepareCenterPanel();
 
 private:
+    // The match side's creation steps: countdown panel, chess clock, centre panel.
+    void InitMatchSide();
+    // Both new-match buttons: hand the ended match over and prepare the next one.
+    void StartNewMatch(bool timed);
+
     // board state
     engine::Ref<CardControllerVesk> tmpCardControllerVesk;
     Konstanty::CardVesk card;
