@@ -1,3 +1,137 @@
 #include "design/RecordsDesign.h"
 
-void BuildVeskRecordPanels(engine::Object&, const AppConfig&) {}
+#include <array>
+#include <string>
+
+#include "common/Konstanty.h"
+#include "design/ControllerSlots.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "records/CloudStoreManager.h"
+#include "records/GameDataManager.h"
+
+namespace {
+using engine::Object;
+using engine::Vec2;
+
+struct FactionButton {
+    const char* code;
+    Color32 colour;
+};
+constexpr std::array<FactionButton, 6> kFactions{{
+    {"MO", Konstanty::FRACTION_MO},
+    {"NG", Konstanty::FRACTION_NG},
+    {"SK", Konstanty::FRACTION_SK},
+    {"SO", Konstanty::FRACTION_SO},
+    {"ST", Konstanty::FRACTION_ST},
+    {"ZA", Konstanty::FRACTION_ZA},
+}};
+
+Object& Place(Object& parent, const std::string& name, Vec2 size, Vec2 position) {
+    Object& o = parent.CreateChild(name);
+    o.SetSize(size);
+    o.SetLocalPosition({position.x, position.y, 0});
+    return o;
+}
+
+// A full-page layer that dims the board and catches every touch meant for it.
+Object& Overlay(Object& page, const std::string& name) {
+    Object& o = page.CreateChild(name);
+    o.Stretch();
+    o.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.6f});
+    return o;
+}
+
+Object& Box(Object& parent, Vec2 size) {
+    Object& box = Place(parent, "Box", size, {0, 0});
+    auto& image = box.AddComponent<engine::Image>(Konstanty::BEIGE.ToColor());
+    image.cornerRadius = 32;
+    return box;
+}
+
+void Label(Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
+           float fontSize, Color32 colour = Konstanty::BLACK) {
+    Object& o = Place(parent, name, size, position);
+    auto& label = o.AddComponent<engine::Text>(text, fontSize, colour.ToColor());
+    label.bold = true;
+}
+
+Object& Button(Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
+               Color32 colour, std::function<void()> onClick) {
+    Object& o = Place(parent, name, size, position);
+    auto& image = o.AddComponent<engine::Image>(colour.ToColor());
+    image.cornerRadius = 24;
+    o.AddComponent<engine::Button>(std::move(onClick));
+    Object& label = o.CreateChild("Label");
+    label.Stretch(8, 8, 8, 8);
+    auto& t = label.AddComponent<engine::Text>(text, 60, Konstanty::WHITE.ToColor());
+    t.bold = true;
+    return o;
+}
+
+// One player's six faction buttons on his half of the page; player 2's half is turned to face him.
+Object& FactionGroup(Object& panel, int player, const engine::Ref<GameDataManager>& manager) {
+    Object& group = panel.CreateChild("VyberFrakce" + std::to_string(player));
+    if (player == 1) {
+        group.SetAnchors({0, 0.5f}, {1, 1});
+    } else {
+        group.SetAnchors({0, 0}, {1, 0.5f});
+        group.SetLocalRotation({0, 0, 180});
+    }
+    group.SetSize({0, 0});
+    Label(group, "Title", "Hráč " + std::to_string(player) + ", vyber frakci, za kterou jsi hrál",
+          {1000, 120}, {0, -260}, 56, Konstanty::WHITE);
+    for (size_t i = 0; i < kFactions.size(); ++i) {
+        const FactionButton& f = kFactions[i];
+        Vec2 at{-340.0f + 340.0f * static_cast<float>(i % 3), i < 3 ? -60.0f : 150.0f};
+        std::string code = f.code;
+        Button(group, std::string("Btn") + f.code, f.code, {300, 180}, at, f.colour, [manager, player, code] {
+            if (!manager) return;
+            if (player == 1)
+                manager->OnClickSetFrakce1(code);
+            else
+                manager->OnClickSetFrakce2(code);
+        });
+    }
+    return group;
+}
+}  // namespace
+
+void BuildVeskRecordPanels(engine::Object& vesk, const AppConfig& config) {
+    auto& records = ControllerSlot(vesk, "GameDataManager").AddComponent<GameDataManager>();
+    records.testBuild = config.testBuild;
+    auto& cloud = ControllerSlot(vesk, "CloudStoreManager").AddComponent<CloudStoreManager>();
+    cloud.dataDir = config.dataDir;
+    cloud.storeUrl = config.storeUrl;
+    cloud.storeToken = config.storeToken;
+    engine::Ref<GameDataManager> manager(&records);
+
+    Object& confirm = Overlay(vesk, "PanelPotvrzeniOdeslani");
+    Object& confirmBox = Box(confirm, {920, 620});
+    Label(confirmBox, "Otazka", "Chcete odeslat záznam odehraného zápasu?", {820, 260}, {0, -150}, 64);
+    Button(confirmBox, "BtnPoslat", "Odeslat", {380, 170}, {-210, 150}, Konstanty::SELECTED_GREEN, [manager] {
+        if (manager) manager->OnClickPoslatZaznam();
+    });
+    Button(confirmBox, "BtnNeposlat", "Neodesílat", {380, 170}, {210, 150}, Konstanty::RED, [manager] {
+        if (manager) manager->OnClickNeposlatZaznam();
+    });
+
+    Object& factions = Overlay(vesk, "PanelVyberFrakce");
+    Object& group1 = FactionGroup(factions, 1, manager);
+    Object& group2 = FactionGroup(factions, 2, manager);
+
+    Object& thanks = Overlay(vesk, "PanelDekovani");
+    Object& thanksBox = Box(thanks, {920, 560});
+    Label(thanksBox, "Text", "Děkujeme! Záznam zápasu byl odeslán.", {820, 240}, {0, -110}, 64);
+    engine::Ref<Object> thanksRef(&thanks);
+    Button(thanksBox, "BtnZavrit", "Zavřít", {380, 170}, {0, 150}, Konstanty::GRAY, [thanksRef] {
+        if (thanksRef) thanksRef->SetActive(false);
+    });
+
+    records.goPanelPotvrzeniOdeslani = &confirm;
+    records.goPanelVyberFrakce = &factions;
+    records.goPanelDekovani = &thanks;
+    records.goVyberFrakce1 = &group1;
+    records.goVyberFrakce2 = &group2;
+}

@@ -1,0 +1,119 @@
+#include "net/DocumentUploader.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct UrlDeleter {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+struct CurlText {
+    char* p = nullptr;
+    ~CurlText() { curl_free(p); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+bool IsLoopbackHost(std::string host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+size_t Discard(char*, size_t size, size_t n, void*) {
+    return size * n;
+}
+
+int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
+std::string Escape(CURL* curl, const std::string& s) {
+    char* e = curl_easy_escape(curl, s.c_str(), static_cast<int>(s.size()));
+    std::string out = e ? e : "";
+    curl_free(e);
+    return out;
+}
+}  // namespace
+
+std::string DocumentUploader::CheckBaseUrl(const std::string& baseUrl) {
+    GlobalInit();
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, baseUrl.c_str(), 0) != CURLUE_OK)
+        return "the store address is not a URL";
+    CurlText scheme, host;
+    if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme.p, 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_HOST, &host.p, 0) != CURLUE_OK)
+        return "the store address has no host";
+    std::string s = scheme.p;
+    if (s == "https") return {};
+    if (s == "http" && IsLoopbackHost(host.p)) return {};
+    if (s == "http") return "plain http is refused except to a loopback address";
+    return "the store address must use https";
+}
+
+DocumentUploader::DocumentUploader(std::string baseUrl, std::string token, long timeoutMs)
+    : base_(std::move(baseUrl)), token_(std::move(token)), timeoutMs_(timeoutMs) {
+    GlobalInit();
+    while (!base_.empty() && base_.back() == '/') base_.pop_back();
+    curl_ = curl_easy_init();
+}
+
+DocumentUploader::~DocumentUploader() {
+    if (curl_) curl_easy_cleanup(curl_);
+}
+
+DocumentUploader::Result DocumentUploader::Upload(const std::string& collection, const std::string& id,
+                                                  const std::string& jsonBody,
+                                                  const std::atomic<bool>& cancel) {
+    Result result;
+    if (!curl_) {
+        result.error = "no HTTP client";
+        return result;
+    }
+    std::string url = base_ + "/documents/" + Escape(curl_, collection) + "?documentId=" + Escape(curl_, id);
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    auto add = [&headers](const std::string& h) {
+        headers.reset(curl_slist_append(headers.release(), h.c_str()));
+    };
+    add("Content-Type: application/json");
+    add("Expect:");
+    if (!token_.empty()) add("Authorization: Bearer " + token_);
+
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    curl_easy_reset(curl_);
+    curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl_, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, jsonBody.data());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(jsonBody.size()));
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs_, 5000L));
+    curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &cancel);
+
+    CURLcode code = curl_easy_perform(curl_);
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, nullptr);
+    if (code != CURLE_OK) {
+        result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        return result;
+    }
+    curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &result.status);
+    // A 409 means a document with this id exists: an earlier try got through and only its answer was lost.
+    result.delivered = (result.status >= 200 && result.status < 300) || result.status == 409;
+    if (!result.delivered) result.error = "HTTP " + std::to_string(result.status);
+    return result;
+}

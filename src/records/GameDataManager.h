@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "records/GameData.h"
+
+// The record of the variant match in progress and the flow that offers it for sending when the next match
+// is started: confirmation, each player's faction, upload, thanks. Reports DATA_SENT to VeskManager when
+// done.
+class GameDataManager : public engine::Behaviour {
+  public:
+    static inline GameDataManager* instance = nullptr;
+
+    ~GameDataManager() override;
+    void OnCreate() override;
+    void OnFirstRun() override;
+
+    // --- set in the screen design ---
+    engine::Ref<engine::Object> goPanelPotvrzeniOdeslani;
+    engine::Ref<engine::Object> goPanelVyberFrakce;
+    engine::Ref<engine::Object> goPanelDekovani;
+    engine::Ref<engine::Object> goVyberFrakce1;
+    engine::Ref<engine::Object> goVyberFrakce2;
+    bool testBuild = false;  // used when there is no TestManager
+
+    void NewGame(bool isTimedGame);
+    void NextRound(std::int32_t bodyHrac1, std::int32_t bodyHrac2);
+    // Hands the match over, with the totals now on the board as the round in progress.
+    void SendData();
+    void SendData(std::int32_t bodyHrac1, std::int32_t bodyHrac2);
+    bool IsValidGame() const;
+    void OnClickPoslatZaznam();
+    void OnClickNeposlatZaznam();
+    void OnClickSetFrakce1(const std::string& frakce);
+    void OnClickSetFrakce2(const std::string& frakce);
+    void SentGameData();
+    void completeGameData();
+    std::int32_t VyhralHrac() const;
+    std::string VyherniFrakce() const;
+    std::string GetDeviceId() const;
+
+    std::int32_t GameRound() const { return gameRound; }
+    const GameData& Data() const { return gameData; }
+    bool IsDruhaFrakceVybrana() const { return isDruhaFrakceVybrana; }
+
+  private:
+    void StoreRound(std::int32_t bodyHrac1, std::int32_t bodyHrac2);
+    void OnFactionPicked(engine::Ref<engine::Object>& group);
+    static void SetShown(const engine::Ref<engine::Object>& o, bool shown);
+    static void ReportDataSent();
+    bool IsTest() const;
+
+    std::int32_t gameRound = 0;
+    GameData gameData;
+    bool isDruhaFrakceVybrana = false;
+};

@@ -1,0 +1,6 @@
+#include "records/GameDataManager.h"
+
+// The totals on the board now stand for the round in progress.
+void GameDataManager::SendData() {
+    SendData(0, 0);
+}
