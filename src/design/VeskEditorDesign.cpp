@@ -65,6 +65,8 @@ void EffectPanel(engine::Object& box, CardEditControllerVesk& editor) {
     panel.SetAnchors({0.5f, 0}, {0.5f, 0});
     panel.SetPivot({0.5f, 0});
     panel.SetSize({900, 560});
+    // Not (0, 0, 0): the editor reads that as "start position not taken yet".
+    panel.SetLocalPosition({0, 8, 0});
     engine::Object& content = panel.CreateChild("EffectContent");
     content.Stretch();
     auto& layout = content.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
