@@ -1,0 +1,65 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <regex>
+
+namespace {
+
+// "WxH" with both sides between 16 and 8192 pixels.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    static const std::regex pattern("([0-9]{2,4})[xX]([0-9]{2,4})");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) return false;
+    w = std::stoi(m[1].str());
+    h = std::stoi(m[2].str());
+    return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::ostream& out,
+                                   std::ostream& err) {
+    CLI::App app{"Kardel: the score keeper for the Kardel and Vesk card games at the table", "kardel"};
+    app.set_version_flag("--version", std::string("kardel ") + KARDEL_VERSION);
+    std::string size, dataDir, script, screenshot;
+    std::uint32_t seed = 0;
+    app.add_option("--data-dir", dataDir,
+                   "Folder for the files that outlive a run (default: the user's data folder)");
+    app.add_flag("--headless", options.headless, "Run without a window, on the null platform");
+    app.add_option("--script", script,
+                   "Run a script of taps, drags and checks (headless); see docs/script-language.md")
+        ->check(CLI::ExistingFile);
+    app.add_option("--screenshot", screenshot, "Save the screen as a PNG at the end of the run (headless)");
+    app.add_option("--size", size, "Window size, and the screenshot's pixels, as WxH (default 540x960)");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers (coin toss)");
+    app.add_option("--live-score-url", options.liveScoreUrl, "Base address of the live-score service");
+    app.add_option(
+        "--store", options.storeUrl,
+        "Address of the cloud document store (access token from the environment, KARDEL_STORE_TOKEN)");
+    app.add_flag("--list-records", options.listRecords, "Print the stored match records and exit");
+    app.add_flag("--trace-input", options.traceInput, "Log what each press in the window lands on");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        out << app.version() << '\n';
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "kardel: " << e.what() << "\nRun with --help for the options.\n";
+        return 2;
+    }
+    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+        err << "kardel: --size: expected WxH with sides from 16 to 8192, got \"" << size << "\"\n";
+        return 2;
+    }
+    options.dataDir = dataDir;
+    options.script = script;
+    options.screenshot = screenshot;
+    if (seedOption->count() > 0) options.seed = seed;
+    if (const char* token = std::getenv("KARDEL_STORE_TOKEN")) options.storeToken = token;
+    return std::nullopt;
+}

@@ -1,0 +1,150 @@
+#include "app/AppRun.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <random>
+
+#include "app/ScriptRunner.h"
+#include "backend/null/NullPlatform.h"
+#include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlPlatform.h"
+#include "backend/sdl/SdlWindow.h"
+#include "design/AppDesign.h"
+#include "engine/Automation.h"
+#include "engine/Scene.h"
+#include "records/RecordListing.h"
+
+namespace {
+
+AppConfig MakeConfig(const AppOptions& options, std::filesystem::path dataDir) {
+    AppConfig config;
+    config.dataDir = std::move(dataDir);
+    config.liveScoreUrl = options.liveScoreUrl;
+    config.storeUrl = options.storeUrl;
+    config.storeToken = options.storeToken;
+    return config;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point started) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+// A fresh folder for one headless run, removed with the object.
+class RunFolder {
+  public:
+    RunFolder() {
+        std::random_device rd;
+        auto base = std::filesystem::temp_directory_path();
+        for (int i = 0; i < 100 && path_.empty(); ++i) {
+            auto p = base / ("kardel-run-" + std::to_string(rd()));
+            if (std::filesystem::create_directories(p)) path_ = p;
+        }
+    }
+    ~RunFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err,
+           std::chrono::steady_clock::time_point started) {
+    if (options.listRecords) {
+        auto dir = options.dataDir.empty() ? backend::SdlPlatform::DefaultDataDir() : options.dataDir;
+        return ListStoredRecords(dir, out);
+    }
+    if (options.RunsHeadless()) return RunHeadless(options, out, err, started);
+    return RunWindow(options, err, started);
+}
+
+int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
+                std::chrono::steady_clock::time_point started) {
+    // Screenshots use the software renderer only; nothing may reach for a display.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    RunFolder temporary;
+    std::filesystem::path dataDir = options.dataDir.empty() ? temporary.path() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+
+    backend::NullPlatform platform(dataDir);
+    platform.echoLog = true;
+    platform.version = KARDEL_VERSION;
+    if (options.seed) platform.Seed(*options.seed);
+    int rc = 0;
+    {
+        engine::Scene scene(platform);
+        BuildAppDesign(scene, MakeConfig(options, dataDir));
+        engine::Driver driver(scene);
+        driver.Frames(1);  // start-up: creation and first-run steps
+        if (!options.script.empty()) {
+            ScriptRunner runner(scene, platform, out, err);
+            runner.screenshotWidth = options.width;
+            runner.screenshotHeight = options.height;
+            rc = runner.RunFile(options.script);
+        } else {
+            driver.Frames(3);
+        }
+        if (rc == 0 && !options.screenshot.empty()) {
+            std::string error = backend::SaveScreenshot(scene.root(), scene.referenceSize(), options.width,
+                                                        options.height, options.screenshot);
+            if (!error.empty()) {
+                err << "kardel: screenshot: " << error << '\n';
+                rc = 1;
+            } else {
+                char line[128];
+                std::snprintf(line, sizeof line, "Screenshot saved %.1f ms after start",
+                              MillisecondsSince(started));
+                platform.LogInfo(line);
+            }
+        }
+        scene.NotifyQuit();
+    }
+    SDL_Quit();
+    return rc;
+}
+
+int RunWindow(const AppOptions& options, std::ostream& err, std::chrono::steady_clock::time_point started) {
+    try {
+        backend::WindowDef def;
+        def.width = options.width;
+        def.height = options.height;
+        backend::SdlWindow window(def);
+        {
+            // The platform outlives the scene and goes before the window: it gives the screen saver back.
+            backend::SdlPlatform platform(KARDEL_VERSION, options.dataDir);
+            if (options.seed) platform.Seed(*options.seed);
+            engine::Scene scene(platform);
+            BuildAppDesign(scene, MakeConfig(options, platform.PersistentDataPath()));
+            platform.LogInfo(std::string("Data folder ") + platform.PersistentDataPath().string() + ", " +
+                             (window.accelerated() ? "accelerated" : "software") + " renderer");
+            if (options.traceInput) {
+                window.onPress = [&scene, &platform](engine::Vec2 p) {
+                    engine::Object* hit = scene.events().HitTest(p);
+                    char at[64];
+                    std::snprintf(at, sizeof at, "Press at (%.0f, %.0f) on ", p.x, p.y);
+                    platform.LogInfo(at + (hit ? engine::PathOf(*hit) : std::string("nothing")));
+                };
+            }
+            window.Run(scene, [&] {
+                char line[96];
+                std::snprintf(line, sizeof line, "First frame drawn %.1f ms after start",
+                              MillisecondsSince(started));
+                platform.LogInfo(line);
+            });
+        }
+    } catch (const std::exception& e) {
+        err << "kardel: " << e.what() << '\n';
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Quit();
+    return 0;
+}

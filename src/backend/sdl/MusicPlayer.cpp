@@ -1,0 +1,119 @@
+#include "backend/sdl/MusicPlayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace backend {
+namespace {
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xff));
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    Put16(out, v & 0xffff);
+    Put16(out, v >> 16);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MusicPlayer::SynthesizeLoop(int sampleRate) {
+    // A calm arpeggio over four chords (I - vi - IV - V in C), eight notes a bar, with soft attack and decay.
+    static const double chords[4][3] = {{261.63, 329.63, 392.00},
+                                        {220.00, 261.63, 329.63},
+                                        {174.61, 220.00, 261.63},
+                                        {196.00, 246.94, 293.66}};
+    const int noteFrames = sampleRate / 4;  // 0.25 s a note
+    const int notes = 4 * 8;
+    const int frames = noteFrames * notes;
+    std::vector<std::uint8_t> wav;
+    wav.reserve(44 + static_cast<size_t>(frames) * 4);
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * 4;
+    wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
+    Put32(wav, 36 + dataBytes);
+    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put32(wav, 16);
+    Put16(wav, 1);  // PCM
+    Put16(wav, 2);  // stereo
+    Put32(wav, static_cast<std::uint32_t>(sampleRate));
+    Put32(wav, static_cast<std::uint32_t>(sampleRate) * 4);
+    Put16(wav, 4);
+    Put16(wav, 16);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    Put32(wav, dataBytes);
+    const double twoPi = 2 * std::numbers::pi;
+    static const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+    for (int f = 0; f < frames; ++f) {
+        int note = f / noteFrames;
+        int chord = note / 8;
+        double t = static_cast<double>(f % noteFrames) / sampleRate;
+        double freq = chords[chord][pattern[note % 8]];
+        double envelope = std::min(1.0, t / 0.01) * std::exp(-t * 6.0);
+        double tone = std::sin(twoPi * freq * t) + 0.3 * std::sin(twoPi * 2 * freq * t);
+        // A quiet bass note under each bar.
+        double bt = static_cast<double>(f % (noteFrames * 8)) / sampleRate;
+        double bass = 0.5 * std::sin(twoPi * chords[chord][0] / 2 * bt) * std::exp(-bt * 0.8);
+        double left = 0.22 * envelope * tone + 0.18 * bass;
+        double right = 0.18 * envelope * tone + 0.22 * bass;
+        auto sample = [](double v) {
+            return static_cast<std::uint32_t>(
+                static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(v, -1.0, 1.0) * 32000)));
+        };
+        Put16(wav, sample(left));
+        Put16(wav, sample(right));
+    }
+    return wav;
+}
+
+bool MusicPlayer::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+MusicPlayer::MusicPlayer() {
+    open_ = OpenDevice();
+    if (!open_) {
+        SDL_Log("No sound device (%s); music plays on the dummy audio driver", SDL_GetError());
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open_ = OpenDevice();
+    }
+    if (!open_) {
+        SDL_Log("Music is off: %s", Mix_GetError());
+        return;
+    }
+    wav_ = SynthesizeLoop();
+    chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
+    if (!chunk_) SDL_Log("Music is off: %s", Mix_GetError());
+}
+
+MusicPlayer::~MusicPlayer() {
+    if (!open_) return;
+    Stop();
+    if (chunk_) Mix_FreeChunk(chunk_);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MusicPlayer::Play(bool loop) {
+    if (!chunk_) return;
+    Stop();
+    channel_ = Mix_PlayChannel(-1, chunk_, loop ? -1 : 0);
+    SetVolume(volume_);
+}
+
+void MusicPlayer::Stop() {
+    if (channel_ >= 0) Mix_HaltChannel(channel_);
+    channel_ = -1;
+}
+
+void MusicPlayer::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+}
+
+}  // namespace backend

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace backend {
+
+// The app's music: a short loop synthesized at start-up and played through SDL_mixer. Without sound
+// hardware it falls back to SDL's dummy audio driver, so the app runs the same, silently.
+class MusicPlayer {
+  public:
+    MusicPlayer();
+    ~MusicPlayer();
+    MusicPlayer(const MusicPlayer&) = delete;
+    MusicPlayer& operator=(const MusicPlayer&) = delete;
+
+    bool open() const { return open_; }
+    void Play(bool loop);
+    void Stop();
+    void SetVolume(float volume);  // 0..1
+    float volume() const { return volume_; }
+
+    // A whole WAV file (16-bit stereo PCM) holding one pass of the loop.
+    static std::vector<std::uint8_t> SynthesizeLoop(int sampleRate = 44100);
+
+  private:
+    bool OpenDevice();
+
+    bool open_ = false;
+    std::vector<std::uint8_t> wav_;
+    Mix_Chunk* chunk_ = nullptr;
+    int channel_ = -1;
+    float volume_ = 1;
+};
+
+}  // namespace backend

@@ -1,0 +1,86 @@
+#include "backend/sdl/SdlWindow.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Scene.h"
+
+namespace backend {
+
+SdlWindow::SdlWindow(const WindowDef& def) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    fonts_ = std::make_unique<Fonts>();
+    window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                               def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    accelerated_ = renderer_ != nullptr;
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    drawer_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
+    input_ = std::make_unique<InputMapper>(window_, renderer_);
+    wakeEvent_ = SDL_RegisterEvents(1);
+}
+
+SdlWindow::~SdlWindow() {
+    drawer_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    fonts_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlWindow::MillisecondsToNextRoutine(const engine::Scene& scene, Uint64 lastFrame) const {
+    auto due = scene.NextWakeTime();
+    if (!due) return -1;
+    // Game time runs at the real rate: what has passed since the last frame counts towards the wait.
+    double sinceFrame = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    double wait = *due - scene.clock().time() - sinceFrame;
+    return wait <= 0 ? 0 : static_cast<int>(std::ceil(wait * 1000));
+}
+
+void SdlWindow::Run(engine::Scene& scene, const std::function<void()>& onFirstFrame) {
+    input_->onPress = onPress;
+    const Uint32 wake = wakeEvent_;
+    scene.mainThread().SetWakeup([wake] {
+        SDL_Event e{};
+        e.type = wake;
+        SDL_PushEvent(&e);  // thread-safe; it ends SDL_WaitEvent on the main thread
+    });
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool quit = false, first = true;
+    auto handle = [&](const SDL_Event& e) { return e.type == wake || input_->Handle(e, scene, quit); };
+    while (!quit) {
+        bool due = first || scene.WantsFrame();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) due |= handle(e);
+        while (!due && !quit) {
+            int timeout = MillisecondsToNextRoutine(scene, last);
+            if (timeout == 0) break;
+            int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+            if (!got) break;  // the routine is due
+            due |= handle(e);
+            while (SDL_PollEvent(&e)) due |= handle(e);
+        }
+        if (quit) break;
+
+        Uint64 start = SDL_GetPerformanceCounter();
+        scene.Advance(static_cast<double>(start - last) / frequency);
+        last = start;
+        drawer_->Draw(scene.root(), scene.referenceSize());
+        SDL_RenderPresent(renderer_);
+        if (first && onFirstFrame) onFirstFrame();
+        first = false;
+
+        if (scene.WantsFrame()) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        }
+    }
+    scene.mainThread().SetWakeup(nullptr);
+}
+
+}  // namespace backend

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/sdl/Fonts.h"
+#include "backend/sdl/InputMapper.h"
+#include "backend/sdl/SceneRenderer.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace backend {
+
+struct WindowDef {
+    std::string title = "Kardel";
+    int width = 540;  // window coordinates; portrait by default
+    int height = 960;
+};
+
+// The desktop window and its main loop. Frames come while the scene wants them (at about 60 a second);
+// otherwise the loop sleeps until input arrives, background work is handed back, or a routine falls due.
+class SdlWindow {
+  public:
+    // Throws std::runtime_error when SDL cannot make the window or find the font.
+    explicit SdlWindow(const WindowDef& def);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Runs until the window is closed. onFirstFrame runs once, after the first frame is on screen.
+    void Run(engine::Scene& scene, const std::function<void()>& onFirstFrame = {});
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool accelerated() const { return accelerated_; }
+
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    std::function<void(engine::Vec2)> onPress;  // reference coordinates of each press
+
+  private:
+    // Milliseconds until the earliest routine falls due; -1 when none waits.
+    int MillisecondsToNextRoutine(const engine::Scene& scene, Uint64 lastFrame) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool accelerated_ = false;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<SceneRenderer> drawer_;
+    std::unique_ptr<InputMapper> input_;
+    Uint32 wakeEvent_ = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "backend/sdl/Fonts.h"
+#include "engine/Text.h"
+
+namespace backend {
+
+// Text rendered once into a texture and reused while the same label is drawn, keyed by everything that
+// changes its pixels. Textures not drawn for a while are dropped.
+class TextCache {
+  public:
+    struct Key {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapWidth = 0;  // pixels; 0 = one line
+        std::uint32_t rgba = 0;
+        engine::HAlign align = engine::HAlign::Left;
+        auto Tie() const { return std::tie(text, pixelSize, bold, wrapWidth, rgba, align); }
+        friend bool operator<(const Key& a, const Key& b) { return a.Tie() < b.Tie(); }
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null for empty text
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    const Entry& Get(const Key& key);
+    // Width in pixels of one line of text; for the caret after a label.
+    int MeasureWidth(const std::string& text, int pixelSize, bool bold);
+    // Ends one drawing pass: drops textures not used in the last kKeepDraws passes.
+    void EndDraw();
+    size_t size() const { return entries_.size(); }
+
+    static constexpr std::uint64_t kKeepDraws = 120;
+
+  private:
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::map<Key, Entry> entries_;
+    std::uint64_t draw_ = 1;
+};
+
+}  // namespace backend
