@@ -124,6 +124,17 @@ private:
     // Both new-match buttons: hand the ended match over and prepare the next one.
     void StartNewMatch(bool timed);
 
+    // Board side's steps (VeskManagerBoard.cpp).
+    void Recount();
+    // The last (fromEnd 1: drop area) or second-to-last (2: move area) child of row r's parent.
+    engine::Object* RowArea(int r, size_t fromEnd) const;
+    void ShowAreas(size_t fromEnd, bool shown);
+    engine::Object* CloneInto(const engine::Template& prefab, engine::Object& parent, int r);
+    CardControllerVesk* CloneCard(int r, const Konstanty::CardVesk& record);
+    const engine::Template& WeatherPrefab(int r) const;
+    bool AddEffect(const engine::Template& prefab, int r, bool onlyOne, toDrop kind);
+    void Scorch(int firstRow, int lastRow);
+
     // board state
     engine::Ref<CardControllerVesk> tmpCardControllerVesk;
     Konstanty::CardVesk card;
