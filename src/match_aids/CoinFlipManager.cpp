@@ -76,8 +76,7 @@ engine::Routine CoinFlipManager::SpinCoin() {
         }
         if (desetinaTime > 0 && flippingTime % desetinaTime == 0 && rotateAngle > desetinaRotate)
             rotateAngle -= desetinaRotate;
-        scene()->RequestFrame();
-        co_await engine::WaitSeconds{kStepSeconds};
+        co_await engine::WaitSeconds{kStepSeconds};  // the desktop loop wakes for it by itself
     }
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "board_variant/VeskManager.h"
+#include "common/Konstanty.h"
+#include "design/ControllerSlots.h"
+#include "design/MatchAidsDesign.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "match_aids/CoinFlipManager.h"
+#include "match_aids/TimerBetwennRoundsController.h"
+#include "match_aids/TimerManager.h"
+#include "support/TestApp.h"
+
+// The match aids as the app designs them, on a variant page and a classic page of their own, with the real
+// VeskManager on its slot. The variant page is shown; the classic page is hidden until a test shows it.
+struct MatchAidsApp {
+    static constexpr const char* kVesk = "Pages/Vesk";
+    static constexpr const char* kClock = "Pages/Vesk/CenterPanel/ChessClock";
+    static constexpr const char* kCountdown = "Pages/Vesk/CountdownPanel";
+    static constexpr const char* kCoin = "Pages/Vesk/CoinPanel";
+    static constexpr const char* kKardelCoin = "Pages/Kardel/CoinPanel";
+
+    TestApp app;
+    VeskManager* vesk = nullptr;
+
+    MatchAidsApp() {
+        BuildControllerSlots(app.root());
+        vesk = &ControllerSlot(app.root(), "VeskManager").AddComponent<VeskManager>();
+        engine::Object& pages = app.root().CreateChild("Pages");
+        pages.Stretch();
+        engine::Object& veskPage = pages.CreateChild("Vesk");
+        veskPage.Stretch();
+        BuildVeskMatchAids(veskPage, AppConfig{});
+        engine::Object& kardelPage = pages.CreateChild("Kardel");
+        kardelPage.Stretch();
+        BuildKardelCoinPanel(kardelPage, AppConfig{});
+        kardelPage.SetActive(false);
+        app.frames(1);
+    }
+
+    engine::Object& at(const std::string& path) { return app.at(path); }
+    std::string text(const std::string& path) { return at(path).GetComponent<engine::Text>()->text; }
+    engine::Color colour(const std::string& path) { return at(path).GetComponent<engine::Image>()->color; }
+    engine::Vec2 centre(const std::string& path) { return at(path).worldBounds().Center(); }
+
+    TimerManager& clock() { return *at(kClock).GetComponent<TimerManager>(); }
+    CoinFlipManager& coin(const char* panel = kCoin) { return *at(panel).GetComponent<CoinFlipManager>(); }
+    TimerBetwennRoundsController& countdown() {
+        return *at(kCountdown).GetComponent<TimerBetwennRoundsController>();
+    }
+
+    // What a timed match shows: the clock, and no coin panel over it.
+    void ShowClockOnly() {
+        at(kCoin).SetActive(false);
+        at(kClock).SetActive(true);
+        app.frames(1);
+    }
+};
