@@ -3,6 +3,7 @@
 #include "board_variant/VeskManager.h"
 #include "engine/Scene.h"
 #include "records/CloudStoreManager.h"
+#include "shell/TestManager.h"
 
 GameDataManager::~GameDataManager() {
     if (instance == this) instance = nullptr;
@@ -136,6 +137,10 @@ std::string GameDataManager::VyherniFrakce() const {
     if (gameData.winner_player == 2) return gameData.player2_faction;
     if (gameData.winner_player == 1) return gameData.player1_faction;
     return {};
+}
+
+bool GameDataManager::IsTest() const {
+    return TestManager::instance ? TestManager::instance->IsTest() : testBuild;
 }
 
 std::string GameDataManager::GetDeviceId() const {

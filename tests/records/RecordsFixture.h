@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "design/ControllerSlots.h"
+#include "design/RecordsDesign.h"
+#include "net/DocumentStore.h"
+#include "records/CloudStoreManager.h"
+#include "records/GameDataManager.h"
+#include "support/TestApp.h"
+
+// The variant page with nothing but the record panels and their two controllers, storing into the app's
+// temporary data folder.
+struct RecordsApp : TestApp {
+    explicit RecordsApp(AppConfig config = {}) {
+        BuildControllerSlots(root());
+        config.dataDir = dataDir();
+        engine::Object& pages = root().CreateChild("Pages");
+        pages.Stretch(0, 0, 0, 150);  // above the menu bar
+        engine::Object& vesk = pages.CreateChild("Vesk");
+        vesk.Stretch();
+        BuildVeskRecordPanels(vesk, config);
+        frames(1);
+    }
+
+    GameDataManager& records() { return *GameDataManager::instance; }
+
+    // Runs frames until the condition holds; the store works on its own thread, so real time must pass.
+    bool framesUntil(const std::function<bool()>& done,
+                     std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    // The stored gamesData documents, newest first, read through a connection of their own.
+    std::vector<StoredDocument> storedRecords() {
+        DocumentStore store;
+        if (!store.Open(DocumentStore::DefaultFile(dataDir()), false)) return {};
+        return store.List(CloudStoreManager::kCollection);
+    }
+};
