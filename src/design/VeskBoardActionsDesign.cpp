@@ -1,3 +1,52 @@
 #include "design/VeskBoardActionsDesign.h"
 
-void BuildVeskBoardActions(engine::Object&, const AppConfig&) {}
+#include "board_variant/CardDraggerVesk.h"
+#include "board_variant/CardEditControllerVesk.h"
+#include "board_variant/VeskManager.h"
+#include "design/ControllerSlots.h"
+#include "engine/Button.h"
+
+namespace {
+
+// The move area (second-to-last child of a row's parent) and the drop area (last child) of every row.
+void BindAreas(VeskManager& manager) {
+    for (int r = 0; r < 6; ++r) {
+        engine::Object* rowObject = manager.rows[static_cast<size_t>(r)].get();
+        engine::Object* holder = rowObject ? rowObject->parent() : nullptr;
+        if (!holder || holder->childCount() < 2) continue;
+        engine::Object* moveArea = holder->child(holder->childCount() - 2);
+        engine::Object* dropArea = holder->child(holder->childCount() - 1);
+        moveArea->AddComponent<engine::PointerCallbacks>().onDrop = [r](const engine::PointerEvent&) {
+            if (VeskManager::instance) VeskManager::instance->SetRowToDrop(r);
+        };
+        dropArea->AddComponent<engine::PointerCallbacks>().onDrop = [r](const engine::PointerEvent&) {
+            if (VeskManager::instance) VeskManager::instance->CreateNewObjectByDropping(r);
+        };
+    }
+}
+
+}  // namespace
+
+void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig&) {
+    engine::Object& slot = ControllerSlot(veskPage, "VeskManager");
+    VeskManager* manager = slot.GetComponent<VeskManager>();
+    if (!manager) manager = &slot.AddComponent<VeskManager>();
+
+    BindAreas(*manager);
+    // Cards on the board can be dragged to another row.
+    auto base = manager->cardPrefab;
+    if (base)
+        manager->cardPrefab = [base] {
+            auto o = base();
+            o->AddComponent<CardDraggerVesk>();
+            return o;
+        };
+
+    BuildVeskTray(veskPage, *manager);
+    CardEditControllerVesk& editor = BuildVeskEditor(veskPage);
+    manager->cardEdit = editor;
+    manager->cardEditPanel = editor.object();
+
+    // Dragged objects travel above everything built here.
+    if (engine::Object* moving = manager->movingCardParent.get()) moving->SetParent(veskPage);
+}
