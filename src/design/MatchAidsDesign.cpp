@@ -15,6 +15,7 @@
 #include "match_aids/TimerBetwennRoundsController.h"
 #include "match_aids/TimerController.h"
 #include "match_aids/TimerManager.h"
+#include "shell/NastaveniManager.h"
 
 namespace {
 
@@ -87,17 +88,19 @@ engine::Ref<engine::Text> BuildClockHalf(Object& clock, const char* name, bool p
 }
 
 TimerManager& BuildChessClock(Object& veskPage) {
+    // The board leaves the clock a strip between both players' totals; without it, the whole centre panel.
     Object* center = FindNamed(veskPage, "CenterPanel");
     if (!center) {
-        // The board's own centre panel is missing: a strip of our own between the two halves.
+        // No centre panel at all: a strip of our own between the two halves.
         center = &veskPage.CreateChild("CenterPanel");
         center->SetAnchors({0, 0.5f}, {1, 0.5f});
-        center->SetSize({0, 260});
+        center->SetSize({0, 240});
     }
+    Object* room = center->FindChild("ClockArea");
+    if (!room) room = center;
 
-    Object& clock = center->CreateChild("ChessClock");
-    clock.SetAnchors({0.5f, 0}, {0.5f, 1});
-    clock.SetSize({440, 0});
+    Object& clock = room->CreateChild("ChessClock");
+    clock.Stretch(120, 6, 120, 6);
     auto& area = clock.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
     area.cornerRadius = 20;
     area.outline = Col(Konstanty::DARD_GREEN);
@@ -231,11 +234,16 @@ void BuildVeskMatchAids(engine::Object& veskPage, const AppConfig&) {
         vesk->timeBeforeGame = MatchAidsValues::timeBeforeGame;
         vesk->timeBetweenGame = MatchAidsValues::timeBetweenGame;
     }
+    // The settings controller opens both boards' coin panels at start-up.
+    if (auto* settings = ControllerSlot(veskPage, "NastaveniManager").GetComponent<NastaveniManager>())
+        settings->coinFlipController = coin;
 }
 
 void BuildKardelCoinPanel(engine::Object& kardelPage, const AppConfig&) {
     // The classic board has no clock to tell; its toss still ends the variant match's toss step.
-    BuildCoinPanel(kardelPage, nullptr);
+    CoinFlipManager& coin = BuildCoinPanel(kardelPage, nullptr);
+    if (auto* settings = ControllerSlot(kardelPage, "NastaveniManager").GetComponent<NastaveniManager>())
+        settings->coinFlipControllerKardel = coin;
 }
 
 TimerController& BuildDeckBuildingCountdown(engine::Object& parent) {

@@ -4,11 +4,7 @@
 #include "common/Konstanty.h"
 #include "engine/Scene.h"
 #include "match_aids/TimerManager.h"
-
-#if __has_include("shell/MenuManager.h")
 #include "shell/MenuManager.h"
-#define KARDEL_HAS_MENU_MANAGER 1
-#endif
 
 namespace {
 void Show(const engine::Ref<engine::Object>& o, bool shown) {
@@ -17,9 +13,7 @@ void Show(const engine::Ref<engine::Object>& o, bool shown) {
 }  // namespace
 
 void CoinFlipManager::showCoinPanel() {
-#ifdef KARDEL_HAS_MENU_MANAGER
     if (MenuManager::instance) MenuManager::instance->hideNabidky();
-#endif
     // A spin (or the pause after a landing) of an earlier toss must not touch the new one.
     object().StopAllRoutines();
     object().SetActive(true);
