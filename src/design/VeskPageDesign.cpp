@@ -1,3 +1,175 @@
 #include "design/VeskPageDesign.h"
 
-void BuildVeskPage(engine::Object&, const AppConfig&) {}
+#include <array>
+#include <string>
+
+#include "board_variant/VeskManager.h"
+#include "board_variant/VeskScoreManager.h"
+#include "board_variant/live_score/BRAXO_API.h"
+#include "design/ControllerSlots.h"
+#include "design/VeskTemplates.h"
+#include "design/VeskValues.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Text.h"
+
+namespace v = vesk_values;
+using engine::Object;
+
+namespace {
+
+engine::Text& Label(Object& o, std::string text, float font, engine::Color color) {
+    auto& t = o.AddComponent<engine::Text>(std::move(text), font, color);
+    t.bold = true;
+    t.wrap = false;
+    return t;
+}
+
+// A band across the page at a fixed distance from its top.
+Object& Band(Object& page, const char* name, float top, float height) {
+    Object& band = page.CreateChild(name);
+    band.SetAnchors({0, 0}, {1, 0});
+    band.SetPivot({0.5f, 0});
+    band.SetLocalPosition({0, top, 0});
+    band.SetSize({0, height});
+    return band;
+}
+
+struct RowParts {
+    Object* cards;
+    Object* effects;
+    engine::Text* total;
+};
+
+// One row: effect area | cards | total, and over them the move and drop areas as the last two children,
+// hidden until a drag begins.
+RowParts BuildRow(Object& half, int index) {
+    Object& strip = half.CreateChild("Row" + std::to_string(index));
+    strip.SetSize({v::kPageWidth, v::kRowHeight});
+    strip.AddComponent<engine::Image>(v::kRowStrip, false).cornerRadius = 12;
+
+    Object& effects = strip.CreateChild("Effects");
+    effects.SetAnchors({0, 0}, {0, 1});
+    effects.SetPivot({0, 0.5f});
+    effects.SetLocalPosition({v::kRowMargin, 0, 0});
+    effects.SetSize({v::kEffectAreaWidth, -2 * v::kRowMargin});
+    effects.AddComponent<engine::Image>(v::kEffectArea, false).cornerRadius = 10;
+    auto& grid = effects.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
+    grid.cellSize = v::kEffectCell;
+    grid.columns = 2;
+    grid.spacing = grid.spacingY = v::kEffectGap;
+    grid.padding = {4, 4, 4, 4};
+    grid.alignment = {0.5f, 0};
+
+    Object& cards = strip.CreateChild("Cards");
+    cards.Stretch(v::kEffectAreaWidth + 2 * v::kRowMargin, 0, v::kRowTotalWidth + 2 * v::kRowMargin, 0);
+    cards.SetInt("row", index);
+    auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
+    line.spacing = v::kCardSpacing;
+    line.shrinkSpacingToFit = true;
+    line.alignment = {0, 0.5f};
+
+    Object& total = strip.CreateChild("Total");
+    total.SetAnchors({1, 0.5f}, {1, 0.5f});
+    total.SetPivot({1, 0.5f});
+    total.SetLocalPosition({-v::kRowMargin, 0, 0});
+    total.SetSize({v::kRowTotalWidth, v::kRowTotalWidth});
+    total.AddComponent<engine::Image>(v::kTotalPlate, false).cornerRadius = v::kRowTotalWidth / 2;
+    Object& number = total.CreateChild("Value");
+    number.Stretch();
+    engine::Text& text = Label(number, "0", v::kRowTotalFont, v::kTotalText);
+
+    for (auto [name, color] : {std::pair{"MoveArea", v::kMoveArea}, std::pair{"DropArea", v::kDropArea}}) {
+        Object& area = strip.CreateChild(name);
+        area.Stretch();
+        area.AddComponent<engine::Image>(color, true).cornerRadius = 12;
+        area.SetActive(false);
+    }
+    return {&cards, &effects, &text};
+}
+
+Object& BuildHalf(Object& page, const char* name, float top, bool turned, int firstRow,
+                  std::array<RowParts, 6>& rows) {
+    Object& half = Band(page, name, top, v::kHalfHeight);
+    half.SetPivot({0.5f, 0.5f});
+    half.SetLocalPosition({0, top + v::kHalfHeight / 2, 0});
+    // Player 2 reads his rows from across the table.
+    if (turned) half.SetLocalRotation({0, 0, 180});
+    auto& column = half.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
+    column.spacing = v::kRowSpacing;
+    column.controlChildWidth = true;
+    column.alignment = {0.5f, 0.5f};
+    for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(firstRow + i)] = BuildRow(half, firstRow + i);
+    return half;
+}
+
+// A player's total at his side of the centre, turned to him.
+engine::Text& SumStrip(Object& center, const char* name, const char* caption, bool top) {
+    Object& strip = center.CreateChild(name);
+    strip.SetAnchors({0, top ? 0.0f : 1.0f}, {1, top ? 0.0f : 1.0f});
+    strip.SetPivot({0.5f, 0.5f});
+    strip.SetLocalPosition({0, top ? v::kSumStripHeight / 2 : -v::kSumStripHeight / 2, 0});
+    strip.SetSize({0, v::kSumStripHeight});
+    if (top) strip.SetLocalRotation({0, 0, 180});
+
+    Object& label = strip.CreateChild("Caption");
+    label.SetAnchors({0, 0}, {0.5f, 1});
+    label.SetSize({-20, 0});
+    Label(label, caption, v::kCaptionFont, v::kTotalText).hAlign = engine::HAlign::Right;
+    Object& value = strip.CreateChild("Sum");
+    value.SetAnchors({0.5f, 0}, {1, 1});
+    value.SetPivot({0, 0.5f});
+    value.SetLocalPosition({20, 0, 0});
+    value.SetSize({-20, 0});
+    engine::Text& sum = Label(value, "0", v::kPlayerTotalFont, v::kTotalText);
+    sum.hAlign = engine::HAlign::Left;
+    return sum;
+}
+
+}  // namespace
+
+void BuildVeskPage(engine::Object& page, const AppConfig& config) {
+    (void)config;
+    std::array<RowParts, 6> rows{};
+    BuildHalf(page, "Player2Rows", 0, true, 3, rows);
+
+    Object& center = Band(page, "CenterPanel", v::kHalfHeight, v::kCenterPanelHeight);
+    center.AddComponent<engine::Image>(v::kCenterPanel, false);
+    engine::Text& p2Sum = SumStrip(center, "Player2Sum", "Hráč 2", true);
+    // The chess clock goes here; it stays clear of both totals.
+    Object& clock = center.CreateChild("ClockArea");
+    clock.SetSize({v::kPageWidth, v::kClockAreaHeight});
+    engine::Text& p1Sum = SumStrip(center, "Player1Sum", "Hráč 1", false);
+
+    BuildHalf(page, "Player1Rows", v::kHalfHeight + v::kCenterPanelHeight, false, 0, rows);
+
+    // Lifted cards and tray items travel above the rows.
+    Object& moving = page.CreateChild("MovingCardParent");
+    moving.Stretch();
+
+    auto& manager = ControllerSlot(page, "VeskManager").AddComponent<VeskManager>();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        manager.rows[i] = rows[i].cards;
+        manager.effects[i] = rows[i].effects;
+    }
+    manager.movingCardParent = moving;
+    manager.cardPrefab = VeskCardTemplate();
+    manager.freezePrefab = VeskEffectTemplate(VeskEffectKind::Frost);
+    manager.fogPrefab = VeskEffectTemplate(VeskEffectKind::Fog);
+    manager.rainPrefab = VeskEffectTemplate(VeskEffectKind::Rain);
+    manager.hornPrefab = VeskEffectTemplate(VeskEffectKind::Lezak);
+    manager.rozbreskPrefab = VeskEffectTemplate(VeskEffectKind::Rozbresk);
+    manager.dablovaPeckaPrefab = VeskEffectTemplate(VeskEffectKind::DablovaPecka);
+    manager.hromPrefab = VeskEffectTemplate(VeskEffectKind::Hrom);
+    manager.yrdenPrefab = VeskEffectTemplate(VeskEffectKind::Yrden);
+    manager.krvavyMesicPrefab = VeskEffectTemplate(VeskEffectKind::KrvavyMesic);
+
+    auto& api = ControllerSlot(page, "BRAXO_API").AddComponent<BRAXO_API>();
+    manager.braxo_api = api;
+
+    auto& score = ControllerSlot(page, "VeskScoreManager").AddComponent<VeskScoreManager>();
+    for (size_t i = 0; i < rows.size(); ++i) score.rowsText[i] = rows[i].total;
+    score.p1Sum = p1Sum;
+    score.p2Sum = p2Sum;
+    score.braxo_api = api;
+}

@@ -3,4 +3,7 @@
 #include "design/AppConfig.h"
 #include "engine/Object.h"
 
+// The variant board's spine: player 2's three rows on top (turned to him), the centre panel with both
+// totals and room for the chess clock, player 1's three rows below, each row with its effect area, cards
+// and total; the controllers of the board and their templates.
 void BuildVeskPage(engine::Object& veskPage, const AppConfig& config);

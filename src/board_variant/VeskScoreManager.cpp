@@ -1,0 +1,243 @@
+#include "board_variant/VeskScoreManager.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "board_variant/CardControllerVesk.h"
+#include "board_variant/NewObjectInfoVesk.h"
+#include "board_variant/VeskManager.h"
+#include "board_variant/live_score/BRAXO_API.h"
+#include "engine/Scene.h"
+
+using toDrop = VeskManager::toDrop;
+
+VeskScoreManager::~VeskScoreManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void VeskScoreManager::OnCreate() {
+    instance = this;
+}
+
+void VeskScoreManager::OnFirstRun() {
+    if (VeskManager* manager = VeskManager::instance) {
+        rows = manager->rows;
+        effects = manager->effects;
+    }
+    updateCardsPoints();
+}
+
+void VeskScoreManager::updateCardsPoints() {
+    recountBoard();
+    PostScore();
+}
+
+void VeskScoreManager::recountBoard() {
+    player1.row1 = ProcessRow(0);
+    player1.row2 = ProcessRow(1);
+    player1.row3 = ProcessRow(2);
+    player1.countSum();
+    player2.row1 = ProcessRow(3);
+    player2.row2 = ProcessRow(4);
+    player2.row3 = ProcessRow(5);
+    player2.countSum();
+
+    const std::int32_t shown[6] = {player1.row1, player1.row2, player1.row3,
+                                   player2.row1, player2.row2, player2.row3};
+    for (size_t i = 0; i < rowsText.size(); ++i)
+        if (engine::Text* label = rowsText[i].get()) label->text = std::to_string(shown[i]);
+    if (engine::Text* label = p1Sum.get()) label->text = std::to_string(player1.sum);
+    if (engine::Text* label = p2Sum.get()) label->text = std::to_string(player2.sum);
+}
+
+void VeskScoreManager::PostScore() {
+    // The totals are on screen already; a post that cannot start only costs this one update.
+    try {
+        BRAXO_API* api = braxo_api.get();
+        if (!api) throw std::runtime_error("no live-score client is set");
+        api->PostScore(player1.sum, player2.sum);
+    } catch (const std::exception& e) {
+        if (engine::Scene* s = scene())
+            s->platform().LogError(std::string("Score post failed to start: ") + e.what());
+    } catch (...) {
+        if (engine::Scene* s = scene()) s->platform().LogError("Score post failed to start: unknown failure");
+    }
+}
+
+std::vector<CardControllerVesk*>& VeskScoreManager::Cards(int rowIndex) {
+    if (cardsRow_ == rowIndex) return cards_;
+    cards_.clear();
+    cardsRow_ = rowIndex;
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(rows.size())) return cards_;
+    engine::Object* row = rows[static_cast<size_t>(rowIndex)].get();
+    if (!row) return cards_;
+    for (auto& child : row->children())
+        if (auto* c = child->GetComponent<CardControllerVesk>()) cards_.push_back(c);
+    return cards_;
+}
+
+int VeskScoreManager::CountEffects(int rowIndex, int type) {
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(effects.size())) return 0;
+    engine::Object* area = effects[static_cast<size_t>(rowIndex)].get();
+    if (!area) return 0;
+    int n = 0;
+    for (auto& child : area->children())
+        if (auto* info = child->GetComponent<NewObjectInfoVesk>();
+            info && static_cast<int>(info->type) == type)
+            ++n;
+    return n;
+}
+
+VeskScoreManager::RowEffects VeskScoreManager::GetRowEffects(int rowIndex) {
+    bool jePocasi = false, jeLezak = false, jeDablovaPecka = false, jeHrom = false, jeKrvavyMesic = false;
+    if (rowIndex >= 0 && rowIndex < static_cast<int>(effects.size())) {
+        if (engine::Object* area = effects[static_cast<size_t>(rowIndex)].get()) {
+            for (auto& child : area->children()) {
+                auto* info = child->GetComponent<NewObjectInfoVesk>();
+                if (!info) continue;
+                switch (info->type) {
+                    case toDrop::FRFORA:
+                        jePocasi = true;
+                        break;
+                    case toDrop::LEZAK:
+                        jeLezak = true;
+                        break;
+                    case toDrop::DABLOVA_PECKA:
+                        jeDablovaPecka = true;
+                        break;
+                    case toDrop::HROM:
+                        jeHrom = true;
+                        break;
+                    case toDrop::KRVAVY_MESIC:
+                        jeKrvavyMesic = true;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+    }
+    // A beer card doubles its row like the effect, unless the blood moon suspends it or it is demotivated.
+    if (!jeLezak && !jeKrvavyMesic)
+        for (CardControllerVesk* c : Cards(rowIndex))
+            if (c->Horn() && !c->Demotivace()) {
+                jeLezak = true;
+                break;
+            }
+    return {jePocasi, jeLezak, jeDablovaPecka, jeHrom, jeKrvavyMesic};
+}
+
+std::int32_t VeskScoreManager::ProcessRow(int rowIndex) {
+    cardsRow_ = -1;  // gather the row afresh: cards come and go between recounts
+    auto [jePocasi, jeLezak, jeDablovaPecka, jeHrom, jeKrvavyMesic] = GetRowEffects(rowIndex);
+    ResetPowerToBase(rowIndex);
+    ApplyZesileni(rowIndex);
+    ApplyPocasi(rowIndex, jePocasi, jeKrvavyMesic);
+    ApplyPevnePouto(rowIndex, jePocasi, jeKrvavyMesic);
+    ApplyPovzbuzeni(rowIndex, jeKrvavyMesic);
+    ApplyRozbresk(rowIndex);
+    ApplyDemotivace(rowIndex);
+    ApplyYrden(rowIndex);
+    ApplyLezak(rowIndex, jeLezak, jeDablovaPecka);
+    ApplyDablovaPecka(rowIndex, jeDablovaPecka, jeLezak);
+    UpdateUI(rowIndex);
+    const std::int32_t total = countPoints(rowIndex, jeHrom);
+    cardsRow_ = -1;
+    return total;
+}
+
+void VeskScoreManager::ResetPowerToBase(int rowIndex) {
+    for (CardControllerVesk* c : Cards(rowIndex)) c->SetPower(c->BasePower());
+}
+
+void VeskScoreManager::ApplyZesileni(int rowIndex) {
+    for (CardControllerVesk* c : Cards(rowIndex)) c->SetPower(c->Power() + c->Zesileni());
+}
+
+void VeskScoreManager::ApplyPocasi(int rowIndex, bool jePocasi, bool jeKrvavyMesic) {
+    if (!jePocasi) return;
+    for (CardControllerVesk* c : Cards(rowIndex)) {
+        // Under a blood moon immunity protects no more; Quen always does.
+        const bool kept =
+            c->Hero() || (c->Immunity() && !jeKrvavyMesic) || c->Demotivace() || c->Power() < 2 || c->Quen();
+        if (!kept) c->SetPower(1);
+    }
+}
+
+void VeskScoreManager::ApplyPevnePouto(int rowIndex, bool jePocasi, bool jeKrvavyMesic) {
+    if (jeKrvavyMesic) return;
+    auto& cards = Cards(rowIndex);
+    for (CardControllerVesk* a : cards) {
+        if (!a->Hand() || a->Hero() || a->Demotivace() || a->BasePower() < 1) continue;
+        for (CardControllerVesk* b : cards) {
+            if (b == a || !b->Hand() || b->Hero() || b->BasePower() != a->BasePower()) continue;
+            const bool weakened = jePocasi && !b->Quen() && !b->Immunity();
+            b->SetPower(b->Power() + (weakened ? 1 : b->BasePower()));
+        }
+    }
+}
+
+void VeskScoreManager::ApplyPovzbuzeni(int rowIndex, bool jeKrvavyMesic) {
+    auto& cards = Cards(rowIndex);
+    for (CardControllerVesk* a : cards) {
+        if (!a->Plus() || a->Demotivace() || (jeKrvavyMesic && !a->Hero())) continue;
+        for (CardControllerVesk* c : cards)
+            if (!c->Hero()) c->SetPower(c->Power() + 1);
+    }
+}
+
+void VeskScoreManager::ApplyRozbresk(int rowIndex) {
+    const int n = CountEffects(rowIndex, static_cast<int>(toDrop::ROZBRESK));
+    if (n == 0) return;
+    for (CardControllerVesk* c : Cards(rowIndex))
+        if (!c->Hero()) c->SetPower(c->Power() + n);
+}
+
+void VeskScoreManager::ApplyDemotivace(int rowIndex) {
+    auto& cards = Cards(rowIndex);
+    for (CardControllerVesk* a : cards) {
+        if (!a->Demotivace()) continue;
+        for (CardControllerVesk* c : cards)
+            if (!c->Hero() && !c->Quen() && c->Power() >= 1) c->SetPower(c->Power() - 1);
+    }
+}
+
+void VeskScoreManager::ApplyYrden(int rowIndex) {
+    const int n = CountEffects(rowIndex, static_cast<int>(toDrop::YRDEN));
+    for (int i = 0; i < n; ++i)
+        for (CardControllerVesk* c : Cards(rowIndex))
+            if (c->Power() >= 1 && !c->Hero() && !c->Quen()) c->SetPower(c->Power() - 1);
+}
+
+void VeskScoreManager::ApplyLezak(int rowIndex, bool jeLezak, bool jeDablovaPecka) {
+    if (!jeLezak) return;
+    // Doubling and halving together cancel, except for Quen cards, which halving never touches.
+    for (CardControllerVesk* c : Cards(rowIndex))
+        if (!c->Hero() && (!jeDablovaPecka || c->Quen())) c->SetPower(c->Power() * 2);
+}
+
+void VeskScoreManager::ApplyDablovaPecka(int rowIndex, bool jeDablovaPecka, bool jeLezak) {
+    if (!jeDablovaPecka || jeLezak) return;
+    for (CardControllerVesk* c : Cards(rowIndex))
+        if (!c->Hero() && !c->Demotivace() && !c->Quen()) c->SetPower(c->Power() / 2);
+}
+
+void VeskScoreManager::UpdateUI(int rowIndex) {
+    for (CardControllerVesk* c : Cards(rowIndex)) c->UpdateCard();
+}
+
+std::int32_t VeskScoreManager::countPoints(int rowIndex, bool jeHrom) {
+    std::int32_t total = 0;
+    for (CardControllerVesk* c : Cards(rowIndex))
+        if (!c->Demotivace()) total += c->Power();
+    return total + ApplyHrom(rowIndex, jeHrom);
+}
+
+std::int32_t VeskScoreManager::ApplyHrom(int rowIndex, bool jeHrom) {
+    if (!jeHrom) return 0;
+    std::int32_t bonus = 0;
+    for (CardControllerVesk* c : Cards(rowIndex))
+        if (!c->Hero() && !c->Demotivace()) bonus += c->BasePower();
+    return bonus;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+class BRAXO_API;
+class CardControllerVesk;
+
+// The variant score engine. Every recount starts each card from its base strength and applies the rules
+// row by row in a fixed order; nothing carries over between recounts but the records and effect objects.
+class VeskScoreManager : public engine::Behaviour {
+  public:
+    struct playerPoints {
+        std::int32_t row1 = 0, row2 = 0, row3 = 0, sum = 0;
+
+        playerPoints() = default;
+        playerPoints(std::int32_t Row1, std::int32_t Row2, std::int32_t Row3, std::int32_t Sum)
+            : row1(Row1), row2(Row2), row3(Row3), sum(Sum) {}
+        void countSum() { sum = row1 + row2 + row3; }
+    };
+    // jePocasi, jeLezak, jeDablovaPecka, jeHrom, jeKrvavyMesic
+    using RowEffects = std::tuple<bool, bool, bool, bool, bool>;
+
+    static inline VeskScoreManager* instance = nullptr;
+
+    ~VeskScoreManager() override;
+    void OnCreate() override;
+    void OnFirstRun() override;
+
+    // --- set in the screen design ---
+    std::array<engine::Ref<engine::Text>, 6> rowsText;
+    engine::Ref<engine::Text> p1Sum, p2Sum;
+    engine::Ref<BRAXO_API> braxo_api;
+    // Taken from VeskManager when the screen tree first runs.
+    std::array<engine::Ref<engine::Object>, 6> effects;
+    std::array<engine::Ref<engine::Object>, 6> rows;
+
+    // Totals of the last recount; player 1 holds rows 0-2, player 2 rows 3-5.
+    playerPoints player1, player2;
+
+    // Recounts the whole board, shows it and posts the two totals.
+    void updateCardsPoints();
+    void InitializateStart() { updateCardsPoints(); }
+    // The recount and its labels without the post.
+    void recountBoard();
+
+    std::int32_t ProcessRow(int rowIndex);
+    RowEffects GetRowEffects(int rowIndex);
+
+  private:
+    void ResetPowerToBase(int rowIndex);
+    void ApplyZesileni(int rowIndex);
+    void ApplyPocasi(int rowIndex, bool jePocasi, bool jeKrvavyMesic);
+    void ApplyPevnePouto(int rowIndex, bool jePocasi, bool jeKrvavyMesic);
+    void ApplyPovzbuzeni(int rowIndex, bool jeKrvavyMesic);
+    void ApplyRozbresk(int rowIndex);
+    void ApplyDemotivace(int rowIndex);
+    void ApplyYrden(int rowIndex);
+    void ApplyLezak(int rowIndex, bool jeLezak, bool jeDablovaPecka);
+    void ApplyDablovaPecka(int rowIndex, bool jeDablovaPecka, bool jeLezak);
+    void UpdateUI(int rowIndex);
+    std::int32_t countPoints(int rowIndex, bool jeHrom);
+    std::int32_t ApplyHrom(int rowIndex, bool jeHrom);
+
+    void PostScore();
+    // The cards of the row being processed, gathered once so that each step walks a plain list.
+    std::vector<CardControllerVesk*>& Cards(int rowIndex);
+    int CountEffects(int rowIndex, int type);
+
+    std::vector<CardControllerVesk*> cards_;
+    int cardsRow_ = -1;
+};
