@@ -14,7 +14,8 @@
 // The variant page with nothing but the record panels and their two controllers, storing into the app's
 // temporary data folder.
 struct RecordsApp : TestApp {
-    explicit RecordsApp(AppConfig config = {}) {
+    explicit RecordsApp(AppConfig config = {},
+                        std::chrono::milliseconds firstRetry = std::chrono::seconds(2)) {
         BuildControllerSlots(root());
         config.dataDir = dataDir();
         engine::Object& pages = root().CreateChild("Pages");
@@ -22,6 +23,8 @@ struct RecordsApp : TestApp {
         engine::Object& vesk = pages.CreateChild("Vesk");
         vesk.Stretch();
         BuildVeskRecordPanels(vesk, config);
+        ControllerSlot(root(), "CloudStoreManager").GetComponent<CloudStoreManager>()->firstRetry =
+            firstRetry;
         frames(1);
     }
 
