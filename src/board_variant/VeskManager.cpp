@@ -9,7 +9,7 @@ VeskManager::~VeskManager() {
 
 void VeskManager::OnCreate() {
     instance = this;
-    // The match side's creation steps (countdown panel, chess clock, centre panel) follow here.
+    InitMatchSide();
 }
 
 // Out of line: the header only forward-declares these classes.
