@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "backend/sdl/Fonts.h"
+#include "backend/sdl/Screenshot.h"
+#include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "engine/TextInput.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Object;
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+std::ostream& operator<<(std::ostream& os, Rgb c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+constexpr Rgb kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+// A white reference screen with boxes placed by their top-left corner; rendered at half size (540x960),
+// so a reference point (x, y) is the pixel (x/2, y/2).
+class RenderTest : public ::testing::Test {
+  protected:
+    RenderTest() {
+        auto& background = app.root().CreateChild("Background");
+        background.Stretch();
+        background.AddComponent<Image>(Color{1, 1, 1, 1});
+    }
+    ~RenderTest() override {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    Object& Box(Object& parent, const char* name, engine::Rect r, Color color) {
+        auto& o = parent.CreateChild(name);
+        o.SetAnchors({0, 0}, {0, 0});
+        o.SetPivot({0, 0});
+        o.SetLocalPosition({r.x, r.y, 0});
+        o.SetSize({r.w, r.h});
+        o.AddComponent<Image>(color);
+        return o;
+    }
+
+    void Render(int w = 540, int h = 960) {
+        app.frames(1);
+        if (surface_) SDL_FreeSurface(surface_);
+        std::string error;
+        surface_ = backend::RenderToSurface(app.root(), app.scene.referenceSize(), w, h, fonts, &error);
+        ASSERT_NE(surface_, nullptr) << error;
+    }
+
+    Rgb At(int x, int y) const {
+        auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+        return {r, g, b};
+    }
+
+    // Pixels in the rectangle that are clearly darker than the white background.
+    int DarkPixels(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (Rgb c = At(x, y); c.r + c.g + c.b < 300) ++n;
+        return n;
+    }
+
+    TestApp app;
+    backend::Fonts fonts;
+    SDL_Surface* surface_ = nullptr;
+};
+
+TEST_F(RenderTest, RectangleLandsWhereTheLayoutPutsIt) {
+    Box(app.root(), "Red", {200, 400, 400, 200}, {1, 0, 0, 1});
+    Render();
+    EXPECT_EQ(At(101, 201), kRed);  // just inside the top-left corner
+    EXPECT_EQ(At(298, 298), kRed);  // just inside the bottom-right corner
+    EXPECT_EQ(At(98, 250), kWhite);
+    EXPECT_EQ(At(302, 250), kWhite);
+    EXPECT_EQ(At(200, 198), kWhite);
+    EXPECT_EQ(At(200, 302), kWhite);
+}
+
+TEST_F(RenderTest, InactiveSubtreeIsNotDrawnAndLaterSiblingsDrawOnTop) {
+    auto& hidden = Box(app.root(), "Hidden", {0, 0, 1080, 1920}, {0, 0, 1, 1});
+    hidden.SetActive(false);
+    Box(app.root(), "Under", {200, 200, 400, 400}, {1, 0, 0, 1});
+    Box(app.root(), "Over", {400, 400, 400, 400}, {0, 1, 0, 1});
+    Render();
+    EXPECT_EQ(At(150, 150), kRed);
+    EXPECT_EQ(At(250, 250), kGreen);  // the overlap belongs to the later sibling
+    EXPECT_EQ(At(50, 50), kWhite);
+}
+
+TEST_F(RenderTest, HalfTurnedSideIsMirroredThroughItsPivot) {
+    // Player 2's side: a half turned about the screen's centre, with a child near its top-left corner.
+    auto& side = app.root().CreateChild("Side");
+    side.SetSize({1080, 1920});
+    side.SetLocalRotation({0, 0, 180});
+    Box(side, "Corner", {0, 0, 200, 100}, {0, 0, 1, 1});
+    Render();
+    EXPECT_EQ(At(540 - 50, 960 - 25), kBlue);  // lands at the bottom-right corner
+    EXPECT_EQ(At(50, 25), kWhite);
+}
+
+TEST_F(RenderTest, TiltSquashesVertically) {
+    auto& coin = Box(app.root(), "Coin", {340, 760, 400, 400}, {1, 0, 0, 1});
+    coin.SetPivot({0.5f, 0.5f});
+    coin.SetLocalPosition({540, 960, 0});
+    coin.SetLocalRotation({60, 0, 0});  // cos 60 = half the height
+    Render();
+    EXPECT_EQ(At(270, 480), kRed);
+    EXPECT_EQ(At(270, 480 - 45), kRed);
+    EXPECT_EQ(At(270, 480 - 55), kWhite);
+    EXPECT_EQ(At(270, 480 + 55), kWhite);
+    EXPECT_EQ(At(270 - 95, 480), kRed);  // full width
+}
+
+TEST_F(RenderTest, ScrollMaskClipsItsContentAndNestedMasksIntersect) {
+    auto& outer = Box(app.root(), "Outer", {200, 200, 600, 600}, {1, 1, 1, 0});
+    outer.AddComponent<engine::ScrollView>();
+    auto& inner = Box(outer, "Inner", {200, 200, 800, 800}, {1, 1, 1, 0});  // reaches past Outer
+    inner.AddComponent<engine::ScrollView>();
+    Box(inner, "Content", {-400, -400, 2000, 2000}, {0, 1, 0, 1});
+    Render();
+    EXPECT_EQ(At(300, 300), kGreen);  // inside both
+    EXPECT_EQ(At(180, 180), kWhite);  // inside Outer only
+    EXPECT_EQ(At(450, 450), kWhite);  // inside Inner only
+    EXPECT_EQ(At(50, 50), kWhite);
+}
+
+TEST_F(RenderTest, WideOutputIsLetterboxedAtTheSides) {
+    Box(app.root(), "Red", {0, 0, 1080, 100}, {1, 0, 0, 1});
+    Render(1000, 960);  // the screen is 540 wide there, centred
+    EXPECT_EQ(At(230 + 5, 5), kRed);
+    EXPECT_EQ(At(230 + 535, 5), kRed);
+    EXPECT_NE(At(225, 5), kRed);
+    EXPECT_NE(At(775, 5), kRed);
+    EXPECT_NE(At(225, 500), kWhite);
+}
+
+TEST_F(RenderTest, TextIsDrawnInsideItsRectangleByItsAlignment) {
+    auto& label = app.root().CreateChild("Label");
+    label.SetAnchors({0, 0}, {0, 0});
+    label.SetPivot({0, 0});
+    label.SetLocalPosition({0, 400, 0});
+    label.SetSize({1080, 200});
+    auto& text = label.AddComponent<engine::Text>("Příliš žluťoučký", 60);
+    text.hAlign = engine::HAlign::Left;
+    Render();
+    EXPECT_GT(DarkPixels(0, 200, 200, 300), 200);
+    EXPECT_EQ(DarkPixels(400, 200, 540, 300), 0);  // left-aligned: nothing at the right end
+    EXPECT_EQ(DarkPixels(0, 0, 540, 195), 0);
+
+    text.hAlign = engine::HAlign::Right;
+    Render();
+    EXPECT_EQ(DarkPixels(0, 200, 140, 300), 0);
+    EXPECT_GT(DarkPixels(340, 200, 540, 300), 200);
+}
+
+TEST_F(RenderTest, FocusedInputShowsACaretAfterItsText) {
+    auto& field = Box(app.root(), "Field", {100, 400, 880, 160}, {1, 1, 1, 1});
+    auto& label = field.CreateChild("Text");
+    label.Stretch();
+    auto& text = label.AddComponent<engine::Text>("", 60);
+    text.hAlign = engine::HAlign::Left;
+    auto& input = field.AddComponent<engine::TextInput>();
+    input.textLabel = &text;
+    Render();
+    EXPECT_EQ(DarkPixels(50, 200, 100, 280), 0);
+    input.SetFocused(true);
+    Render();
+    EXPECT_GT(DarkPixels(50, 200, 56, 280), 20);  // at the field's left edge while empty
+}
+
+}  // namespace

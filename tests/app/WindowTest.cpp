@@ -1,0 +1,201 @@
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "ProcessRun.h"
+#include "backend/sdl/Letterbox.h"
+#include "design/AppDesign.h"
+#include "engine/Image.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool OnPath(const char* tool) {
+    return RunProcess(std::string("command -v ") + tool + " >/dev/null").exitCode == 0;
+}
+
+// A child process that is ended, by its id, when the object goes.
+class Child {
+  public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { Stop(); }
+
+    // Starts argv[0] with the extra environment; stdout and stderr go to outFd when given.
+    void Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int outFd = -1,
+               int keepFd = -1) {
+        pid_ = fork();
+        if (pid_ != 0) return;
+        for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
+        if (outFd >= 0) {
+            dup2(outFd, 1);
+            dup2(outFd, 2);
+        }
+        (void)keepFd;  // inherited as it is
+        std::vector<char*> args;
+        for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+
+    // SIGTERM (SDL turns it into a quit), then SIGKILL if it lingers.
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        for (int i = 0; i < 100; ++i) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    pid_t pid() const { return pid_; }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool WaitForText(const std::filesystem::path& log, const std::string& text, std::chrono::milliseconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (ReadFile(log).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+// The share of pixels that differ between two screenshots of the same size, over the top `rows` rows.
+double ChangedShare(const std::filesystem::path& a, const std::filesystem::path& b, int rows) {
+    SDL_Surface* sa = IMG_Load(a.c_str());
+    SDL_Surface* sb = IMG_Load(b.c_str());
+    double share = -1;
+    if (sa && sb && sa->w == sb->w && sa->h == sb->h) {
+        SDL_Surface* ca = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* cb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_ARGB8888, 0);
+        long changed = 0, total = 0;
+        for (int y = 0; y < std::min(rows, ca->h); ++y) {
+            auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ca->pixels) + y * ca->pitch);
+            auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(cb->pixels) + y * cb->pitch);
+            for (int x = 0; x < ca->w; ++x, ++total) changed += ra[x] != rb[x];
+        }
+        share = total ? static_cast<double>(changed) / static_cast<double>(total) : -1;
+        SDL_FreeSurface(ca);
+        SDL_FreeSurface(cb);
+    }
+    if (sa) SDL_FreeSurface(sa);
+    if (sb) SDL_FreeSurface(sb);
+    return share;
+}
+
+// Where the test clicks: the settings button of the menu bar, or (before the menu exists) the first
+// visible pointer target of the start-up screen. Found on the same design, built in this process.
+std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton) {
+    TestApp app;
+    AppConfig config;
+    config.dataDir = app.dataDir();
+    BuildAppDesign(app.scene, config);
+    app.frames(2);
+    std::string found;
+    isMenuButton = app.driver.TouchPoint("MenuBar/BtnNastaveni", centre).empty();
+    if (isMenuButton) return "MenuBar/BtnNastaveni";
+    app.root().Visit([&](engine::Object& o) {
+        auto* image = o.GetComponent<engine::Image>();
+        if (!found.empty() || !image || !image->pointerTarget) return;
+        std::string path = engine::PathOf(o);
+        if (app.driver.TouchPoint(path, centre).empty()) found = path;
+    });
+    return found;
+}
+
+TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
+        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
+    std::string binary = KardelBinary();
+    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+
+    engine::Vec2 centre;
+    bool menu = false;
+    std::string target = ClickTarget(centre, menu);
+    ASSERT_FALSE(target.empty()) << "nothing on the start-up screen takes a click";
+
+    TempDir dir;
+    int displayPipe[2];
+    ASSERT_EQ(pipe(displayPipe), 0);
+    Child xvfb;
+    xvfb.Start({"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1280x1024x24",
+                "-nolisten", "tcp"},
+               {});
+    close(displayPipe[1]);
+    std::string display;
+    pollfd pfd{displayPipe[0], POLLIN, 0};
+    char buf[32];
+    while (display.find('\n') == std::string::npos && poll(&pfd, 1, 10000) > 0) {
+        ssize_t n = read(displayPipe[0], buf, sizeof buf);
+        if (n <= 0) break;
+        display.append(buf, static_cast<size_t>(n));
+    }
+    close(displayPipe[0]);
+    ASSERT_NE(display.find('\n'), std::string::npos) << "Xvfb did not report its display";
+    display = ":" + display.substr(0, display.find('\n'));
+
+    auto log = dir.path() / "app.log";
+    int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(logFd, 0);
+    Child app;
+    app.Start({binary, "--data-dir", (dir.path() / "data").string(), "--trace-input", "--size", "540x960"},
+              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, logFd);
+    close(logFd);
+    ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
+
+    std::string env = "DISPLAY=" + display + " ";
+    auto search = RunProcess(env + "xdotool search --sync --pid " + std::to_string(app.pid()));
+    ASSERT_EQ(search.exitCode, 0) << search.output;
+    std::string window = search.output.substr(0, search.output.find('\n'));
+
+    auto before = dir.path() / "before.png", after = dir.path() / "after.png";
+    ASSERT_EQ(RunProcess(env + "import -window " + window + " " + before.string()).exitCode, 0);
+    engine::Vec2 at = backend::Letterbox::Fit({1080, 1920}, 540, 960).ToOutput(centre);
+    char click[128];
+    std::snprintf(click, sizeof click, "xdotool mousemove --window %s %d %d click 1", window.c_str(),
+                  static_cast<int>(at.x), static_cast<int>(at.y));
+    ASSERT_EQ(RunProcess(env + click).exitCode, 0);
+    EXPECT_TRUE(WaitForText(log, "on " + target, 10s)) << "the click did not land on " << target << "\n"
+                                                       << ReadFile(log);
+
+    if (menu) {
+        // The settings page replaces the home page above the menu bar.
+        std::this_thread::sleep_for(500ms);
+        ASSERT_EQ(RunProcess(env + "import -window " + window + " " + after.string()).exitCode, 0);
+        EXPECT_GT(ChangedShare(before, after, 960 - 75), 0.05) << "the page did not change";
+    }
+    app.Stop();
+    xvfb.Stop();
+}
+
+}  // namespace
