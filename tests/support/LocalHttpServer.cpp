@@ -1,0 +1,134 @@
+#include "support/LocalHttpServer.h"
+
+#include <httplib.h>
+#include <strings.h>
+
+#include <stdexcept>
+
+#include "support/TestApp.h"
+
+std::string LocalHttpServer::Request::Header(const std::string& name) const {
+    for (const auto& [key, value] : headers)
+        if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+    return {};
+}
+
+bool LocalHttpServer::Request::HasHeader(const std::string& name) const {
+    for (const auto& entry : headers)
+        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) return true;
+    return false;
+}
+
+LocalHttpServer::LocalHttpServer() {
+    Listen(0);
+}
+
+LocalHttpServer::~LocalHttpServer() {
+    Stop();
+}
+
+void LocalHttpServer::Listen(int port) {
+    auto server = std::make_unique<httplib::Server>();
+    server->set_tcp_nodelay(true);
+    server->set_keep_alive_timeout(1);
+    auto handle = [this](const httplib::Request& in, httplib::Response& out) {
+        Answer answer;
+        {
+            std::unique_lock lock(mutex_);
+            Request r;
+            r.method = in.method;
+            r.path = in.path;
+            r.headers.insert(in.headers.begin(), in.headers.end());
+            r.body = in.body;
+            r.order = requests_.size();
+            requests_.push_back(std::move(r));
+            if (auto it = answers_.find(in.path); it != answers_.end()) answer = it->second;
+            changed_.notify_all();
+            if (answer.delay.count() > 0) changed_.wait_for(lock, answer.delay, [this] { return stopping_; });
+        }
+        out.status = answer.status;
+        out.set_content(answer.body, "text/plain");
+    };
+    const std::string any = ".*";
+    server->Get(any, handle);
+    server->Post(any, handle);
+    server->Put(any, handle);
+    server->Patch(any, handle);
+    server->Delete(any, handle);
+    server->Options(any, handle);
+
+    if (port == 0) {
+        port = server->bind_to_any_port("127.0.0.1");
+        if (port < 0) throw std::runtime_error("LocalHttpServer: no free port on 127.0.0.1");
+    } else if (!server->bind_to_port("127.0.0.1", port)) {
+        throw std::runtime_error("LocalHttpServer: port " + std::to_string(port) + " is taken");
+    }
+    port_ = port;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+    }
+    httplib::Server* raw = server.get();
+    server_ = std::move(server);
+    thread_ = std::thread([raw] { raw->listen_after_bind(); });
+    // stop() only works once the accept loop runs; the port already queues connections before that.
+    for (int i = 0; i < 5000 && !raw->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void LocalHttpServer::Respond(const std::string& path, int status, std::string body,
+                              std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    answers_[path] = Answer{status, std::move(body), delay};
+}
+
+std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+size_t LocalHttpServer::requestCount() const {
+    std::lock_guard lock(mutex_);
+    return requests_.size();
+}
+
+bool LocalHttpServer::WaitForRequests(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
+}
+
+void LocalHttpServer::ClearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+void LocalHttpServer::Stop() {
+    if (!server_) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+    server_.reset();
+}
+
+void LocalHttpServer::Start() {
+    if (server_) return;
+    Listen(port_);
+}
+
+bool LocalHttpServer::running() const {
+    return server_ != nullptr;
+}
+
+bool FramesUntil(TestApp& app, const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        app.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}

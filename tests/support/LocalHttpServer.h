@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+class TestApp;
+
+// A real HTTP server on 127.0.0.1 for tests, on a port the system picks, serving on its own thread. It
+// records every request it receives and answers each path as configured (default: 200 with an empty body).
+//
+//   LocalHttpServer server;                              // listening once the constructor returns
+//   server.Respond("/api/x", 404, "missing");            // or with a delay: Respond(path, 200, "ok", 2s)
+//   std::string url = server.url() + "/api/x";            // "http://127.0.0.1:PORT/api/x"
+//   ASSERT_TRUE(server.WaitForRequests(1));               // blocks up to the time-out (default 5 s)
+//   auto r = server.requests()[0];  r.method, r.path, r.Header("Content-Type"), r.body
+//   server.Stop();  ...  server.Start();                  // down (connections refused), then up on the same
+//   port
+//
+// All accessors are thread-safe. A delayed answer is cut short when the server stops.
+class LocalHttpServer {
+  public:
+    struct Request {
+        std::string method;
+        std::string path;  // without the query
+        std::multimap<std::string, std::string> headers;
+        std::string body;
+        size_t order = 0;  // arrival order, from 0
+
+        // The first value of a header (names compare case-insensitively), empty when absent.
+        std::string Header(const std::string& name) const;
+        bool HasHeader(const std::string& name) const;
+    };
+
+    LocalHttpServer();  // starts at once
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    int port() const { return port_; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    void Respond(const std::string& path, int status, std::string body = {},
+                 std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+
+    std::vector<Request> requests() const;
+    size_t requestCount() const;
+    bool WaitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    void ClearRequests();
+
+    // Stop closes the port; Start listens again on the same port. Both are no-ops when already so.
+    void Stop();
+    void Start();
+    bool running() const;
+
+  private:
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::chrono::milliseconds delay{0};
+    };
+    void Listen(int port);
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<Request> requests_;
+    std::map<std::string, Answer> answers_;
+    bool stopping_ = false;
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+// Runs frames of the app (one per millisecond of real time, so the network can make progress) until done()
+// holds or the time-out passes; returns done()'s last answer.
+bool FramesUntil(TestApp& app, const std::function<bool()>& done,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5));
