@@ -201,6 +201,12 @@ CoinFlipManager& BuildCoinPanel(Object& page, engine::Ref<TimerManager> clock) {
 
     Object& coin = Place(panel, "Coin", {0.5f, 0.5f}, {0, -120, 0}, {480, 480});
     flip.coin = coin;
+    // Under the faces: a plain coin for the waiting panel, before the first toss shows a face.
+    auto& blank = coin.AddComponent<engine::Image>(Col(Konstanty::GOLD), false);
+    blank.cornerRadius = 240;
+    Object& mark = coin.CreateChild("Mark");
+    mark.Stretch();
+    mark.AddComponent<engine::Text>("?", 200, Col(Konstanty::WHITE)).bold = true;
     flip.coinP1 = BuildCoinFace(coin, "CoinP1", Konstanty::BLUE_UI, "Hráč 1");
     flip.coinP2 = BuildCoinFace(coin, "CoinP2", Konstanty::RED_UI, "Hráč 2");
 
