@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board_variant/live_score/BRAXO_API.h"
+#include "board_variant/live_score/ConfigureLiveScore.h"
+#include "engine/Object.h"
+#include "net/HttpClient.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestApp.h"
+
+using namespace std::chrono_literals;
+using engine::LogLevel;
+
+class BraxoApiTest : public ::testing::Test {
+  protected:
+    BraxoApiTest() { api.SetServiceUrl(server.url()); }
+
+    std::string Url(const std::string& path) const { return server.url() + "/api/kardelka" + path; }
+    size_t LogCount() const { return app.platform.log.size(); }
+    // Runs frames until n lines have been logged; returns them.
+    std::vector<backend::NullPlatform::LogLine> WaitForLog(size_t n) {
+        EXPECT_TRUE(FramesUntil(app, [&] { return app.platform.log.size() >= n; }));
+        return app.platform.log;
+    }
+    size_t InFlight() { return HttpClient::ForScene(app.scene).inFlight(); }
+
+    LocalHttpServer server;  // outlives the app, so its keep-alive connections close before it stops
+    TestApp app;
+    engine::Object& holder = app.root().CreateChild("BRAXO_API");
+    BRAXO_API& api = holder.AddComponent<BRAXO_API>();
+};
+
+TEST_F(BraxoApiTest, EachCallSendsOnePatchWithItsPathAndExactBody) {
+    struct Case {
+        const char* name;
+        std::function<void(BRAXO_API&)> call;
+        std::string path;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"score", [](BRAXO_API& a) { a.PostScore(12, 7); }, "/api/kardelka/score",
+         R"({"scoreA":12,"scoreB":7})"},
+        {"empty board", [](BRAXO_API& a) { a.PostScore(0, 0); }, "/api/kardelka/score",
+         R"({"scoreA":0,"scoreB":0})"},
+        {"extremes", [](BRAXO_API& a) { a.PostScore(-5, 2147483647); }, "/api/kardelka/score",
+         R"({"scoreA":-5,"scoreB":2147483647})"},
+        {"new round", [](BRAXO_API& a) { a.NewGame(); }, "/api/kardelka/new-game", "{}"},
+        {"new game", [](BRAXO_API& a) { a.NewGameSet(); }, "/api/kardelka/new-game-set", "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.ClearRequests();
+        c.call(api);
+        ASSERT_TRUE(FramesUntil(app, [&] { return server.requestCount() == 1 && InFlight() == 0; }));
+        auto r = server.requests().at(0);
+        EXPECT_EQ(r.method, "PATCH");
+        EXPECT_EQ(r.path, c.path);
+        EXPECT_EQ(r.body, c.body);
+        EXPECT_EQ(r.Header("Content-Type"), "application/json");
+        EXPECT_EQ(r.Header("Content-Length"), std::to_string(c.body.size()));
+        EXPECT_FALSE(r.HasHeader("Expect"));
+        EXPECT_FALSE(r.HasHeader("Authorization"));
+    }
+}
+
+TEST_F(BraxoApiTest, AnswersAreLoggedWithTheExactTexts) {
+    server.Respond("/api/kardelka/score", 404, "not here");
+    server.Respond("/api/kardelka/new-game", 200, "ok, round 2");
+    server.Respond("/api/kardelka/new-game-set", 500, "");
+
+    api.PostScore(3, 4);
+    auto log = WaitForLog(1);
+    api.NewGame();
+    log = WaitForLog(2);
+    api.NewGameSet();
+    log = WaitForLog(3);
+
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].level, LogLevel::Error);
+    EXPECT_EQ(log[0].message, "PATCH to " + Url("/score") +
+                                  " failed: The requested URL returned error: 404 (HTTP 404)\n"
+                                  "Payload: {\"scoreA\":3,\"scoreB\":4}");
+    EXPECT_EQ(log[1].level, LogLevel::Info);
+    EXPECT_EQ(log[1].message, "PATCH to " + Url("/new-game") + " success: HTTP 200 Response: ok, round 2");
+    EXPECT_EQ(log[2].level, LogLevel::Error);
+    EXPECT_EQ(log[2].message, "PATCH to " + Url("/new-game-set") +
+                                  " failed: The requested URL returned error: 500 (HTTP 500)\nPayload: ");
+}
+
+TEST_F(BraxoApiTest, UnreachableServiceLogsHttpZeroAndThePayloadThenRecovers) {
+    server.Stop();
+    api.PostScore(5, 6);
+    api.NewGame();
+    auto log = WaitForLog(2);
+    ASSERT_EQ(log.size(), 2u);
+    const std::string connectFailure = "Failed to connect to 127.0.0.1 port " + std::to_string(server.port());
+    for (const auto& [line, url, payload] :
+         {std::tuple{log[0], Url("/score"), std::string(R"({"scoreA":5,"scoreB":6})")},
+          std::tuple{log[1], Url("/new-game"), std::string()}}) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(line.level, LogLevel::Error);
+        const std::string head = "PATCH to " + url + " failed: " + connectFailure;
+        const std::string tail = " (HTTP 0)\nPayload: " + payload;
+        EXPECT_EQ(line.message.rfind(head, 0), 0u) << line.message;
+        ASSERT_GE(line.message.size(), tail.size());
+        EXPECT_EQ(line.message.substr(line.message.size() - tail.size()), tail) << line.message;
+    }
+
+    server.Start();  // the service comes back: the next post simply gets through
+    api.PostScore(7, 8);
+    log = WaitForLog(3);
+    EXPECT_EQ(log.back().message, "PATCH to " + Url("/score") + " success: HTTP 200 Response: ");
+}
+
+TEST_F(BraxoApiTest, ServiceThatDoesNotAnswerInTimeIsAFailure) {
+    server.Respond("/api/kardelka/score", 200, "too late", 3s);
+    api.timeout = 200ms;
+    api.PostScore(1, 2);
+    auto log = WaitForLog(1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].level, LogLevel::Error);
+    EXPECT_EQ(log[0].message.rfind("PATCH to " + Url("/score") + " failed: Operation timed out after ", 0),
+              0u)
+        << log[0].message;
+    EXPECT_NE(log[0].message.find(" (HTTP 0)\nPayload: {\"scoreA\":1,\"scoreB\":2}"), std::string::npos);
+}
+
+TEST_F(BraxoApiTest, FiftyPostsInFlightAllComplete) {
+    server.Respond("/api/kardelka/score", 200, "ok", 30ms);
+    for (int i = 0; i < 50; ++i) api.PostScore(i, 100 - i);
+    app.frames(1);
+    EXPECT_EQ(InFlight(), 50u);  // the frame did not wait for them
+    auto log = WaitForLog(50);
+    EXPECT_EQ(app.platform.CountLog("PATCH to " + Url("/score") + " success: HTTP 200 Response: ok"), 50u);
+    std::vector<std::string> bodies;
+    for (const auto& r : server.requests()) bodies.push_back(r.body);
+    for (int i = 0; i < 50; ++i) {
+        std::string body =
+            "{\"scoreA\":" + std::to_string(i) + ",\"scoreB\":" + std::to_string(100 - i) + "}";
+        EXPECT_NE(std::find(bodies.begin(), bodies.end(), body), bodies.end()) << body;
+    }
+}
+
+TEST_F(BraxoApiTest, StoppingTheRoutinesReleasesTheRequestsSilently) {
+    server.Respond("/api/kardelka/score", 200, "late", 2s);
+    api.PostScore(1, 1);
+    api.NewGame();
+    ASSERT_TRUE(FramesUntil(app, [&] { return server.requestCount() == 2; }));
+    EXPECT_EQ(InFlight(), 2u);
+    holder.StopAllRoutines();
+    EXPECT_EQ(InFlight(), 0u);
+    app.frames(5);
+    EXPECT_EQ(LogCount(), 0u);
+}
+
+TEST_F(BraxoApiTest, RequestThatCannotStartThrowsToTheCaller) {
+    api.endpoint = "no such address";
+    EXPECT_THROW(api.PostScore(1, 2), HttpError);
+    EXPECT_THROW(api.NewGame(), HttpError);
+
+    engine::Object detached("Detached");
+    auto& lone = detached.AddComponent<BRAXO_API>();
+    lone.SetServiceUrl(server.url());
+    EXPECT_THROW(lone.PostScore(1, 2), std::runtime_error);
+    app.frames(2);
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(InFlight(), 0u);
+}
+
+TEST(BraxoApiConfig, ServiceUrlReplacesTheHostAndKeepsTheApiPath) {
+    EXPECT_EQ(BRAXO_API().timeout, 10s);
+    struct Case {
+        std::string flag;
+        std::string endpoint;
+    };
+    const std::string fallback = std::string(BRAXO_API::kDefaultHost) + "/api/kardelka";
+    const std::vector<Case> cases = {
+        {"", fallback},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/api/kardelka"},
+        {"https://scores.example.org/", "https://scores.example.org/api/kardelka"},
+        {"http://127.0.0.1:9/api/kardelka", "http://127.0.0.1:9/api/kardelka"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        BRAXO_API api;
+        AppConfig config;
+        config.liveScoreUrl = c.flag;
+        ConfigureLiveScore(api, config);
+        EXPECT_EQ(api.endpoint, c.endpoint);
+        EXPECT_EQ(api.endpoint + api.newScore, c.endpoint + "/score");
+    }
+}
