@@ -80,6 +80,15 @@ const std::vector<RowCase> kRowCases = {
      {K::Rozbresk},
      {28, 28, 8, 14},
      78},
+    // Two rules the examples above leave open.
+    {"weather leaves a zero at zero", {{0}, {4}}, {K::Frost}, {0, 1}, 1},
+    {"halving skips a demotivated card", {{7}, {5, 0, F::DEMOTIVACE}}, {K::DablovaPecka}, {3, 4}, 3},
+    {"demotivated card gives no encouragement", {{3, 0, F::PLUS | F::DEMOTIVACE}, {4}}, {}, {2, 3}, 3},
+    {"demotivated card gives no bond but takes one",
+     {{4, 0, F::HAND | F::DEMOTIVACE}, {4, 0, F::HAND}},
+     {},
+     {7, 3},
+     3},
     {"no bond at base zero", {{0, 0, F::HAND}, {0, 0, F::HAND}}, {}, {0, 0}, 0},
 };
 
