@@ -95,6 +95,14 @@ void LastCardFace(engine::Object& item, VeskManager& manager) {
 }  // namespace
 
 engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
+    engine::Ref<VeskManager> ref = manager;
+    // The control that opens the tray, at the left of the centre panel; the open tray lies over it.
+    engine::Object& open = vesk_ui::Button(parent, "BtnEfekty", "Efekty", {24, 0, 0}, {170, vesk_ui::kFinger},
+                                           {216, 140, 13, 255}, [ref] {
+                                               if (ref) ref->OpenEffects();
+                                           });
+    open.SetAnchors({0, 0.5f}, {0, 0.5f});
+    open.SetPivot({0, 0.5f});
     engine::Object& tray = parent.CreateChild("EffectsTray");
     tray.SetAnchors({0, 0.5f}, {1, 0.5f});
     tray.SetSize({0, kTrayHeight});
@@ -124,7 +132,6 @@ engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
                                 {760, kStripHeight - 20}, 32, Konstanty::WHITE);
     hint.SetAnchors({0.5f, 1}, {0.5f, 1});
     hint.SetPivot({0.5f, 1});
-    engine::Ref<VeskManager> ref = manager;
     engine::Object& close =
         vesk_ui::Button(tray, "Zavrit", "Zavřít", {-20, -8, 0}, {220, 110}, Konstanty::RED, [ref] {
             if (ref) ref->CloseEffects();
@@ -134,12 +141,5 @@ engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
     tray.SetActive(false);
     manager.effectsPanel = tray;
 
-    // The control that opens the tray, at the left of the centre panel.
-    engine::Object& open = vesk_ui::Button(parent, "BtnEfekty", "Efekty", {24, 0, 0}, {170, vesk_ui::kFinger},
-                                           {216, 140, 13, 255}, [ref] {
-                                               if (ref) ref->OpenEffects();
-                                           });
-    open.SetAnchors({0, 0.5f}, {0, 0.5f});
-    open.SetPivot({0, 0.5f});
     return tray;
 }
