@@ -3,18 +3,45 @@
 #include "design/ControllerSlots.h"
 #include "design/MatchAidsDesign.h"
 #include "design/RecordsDesign.h"
+#include "design/ShellDesign.h"
+#include "design/ShellValues.h"
 #include "design/VeskBoardActionsDesign.h"
 #include "design/VeskPageDesign.h"
 
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
     BuildControllerSlots(root);
+    AddShellControllers(root);
+    ShellDesign shell(config);
+    BuildShellBackground(root, shell);
+
     engine::Object& pages = root.CreateChild("Pages");
-    engine::Object& vesk = pages.CreateChild("Vesk");
+    pages.Stretch(0, 0, 0, ShellValues::menuBarHeight);
+    for (size_t i = 0; i < shell.pages.size(); ++i) {
+        engine::Object& page = pages.CreateChild(kPageNames[i]);
+        page.Stretch();
+        shell.pages[i] = page;
+    }
+    using Pages = MenuManager::Pages;
+    BuildHomePage(shell.page(Pages::Home), shell);
+    BuildTitledPage(shell.page(Pages::Kardel), shell, "Kardel");
+    BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
+
+    engine::Object& vesk = shell.page(Pages::Vesk);
     BuildVeskPage(vesk, config);
     BuildVeskBoardActions(vesk, config);
     BuildVeskMatchAids(vesk, config);
     BuildVeskRecordPanels(vesk, config);
-    engine::Object& kardel = pages.CreateChild("Kardel");
+    engine::Object& kardel = shell.page(Pages::Kardel);
     BuildKardelCoinPanel(kardel, config);
+
+    BuildNastaveniPage(shell.page(Pages::Nastaveni), shell);
+    BuildInformacePage(shell.page(Pages::Informace), shell);
+    BuildPatchesPage(shell.page(Pages::Patches), shell);
+    BuildNavodPage(shell.page(Pages::Navod), shell);
+    BuildTestovaniPage(shell.page(Pages::Testovani), shell);
+
+    BuildMenu(root, shell);
+    BindShellControllers(root, shell);
+    BuildShellLayoutHelpers(root);
 }

@@ -1,0 +1,158 @@
+#include "design/ShellDesign.h"
+
+#include "board_variant/VeskManager.h"
+#include "design/ControllerSlots.h"
+#include "design/ShellDesignWidgets.h"
+#include "design/ShellValues.h"
+#include "engine/Image.h"
+#include "engine/Layout.h"
+#include "engine/LayoutGroup.h"
+#include "engine/ScrollView.h"
+#include "match_aids/CoinFlipManager.h"
+#include "shell/ArrowsHiderController.h"
+#include "shell/CustomChangesManager.h"
+#include "shell/SizeEditor_Rows.h"
+#include "shell/TestManager.h"
+#include "shell/TestovaniManager.h"
+
+namespace {
+
+engine::Text& TestLabel(engine::Object& parent, const char* name, float top) {
+    engine::Text& label = ShellWidgets::Label(parent, name, "TESTOVÁNÍ", top, 140, 120);
+    label.color = {0.85f, 0.1f, 0.1f, 0.18f};
+    label.bold = true;
+    return label;
+}
+
+// Arrows at the ends of a sideways-scrolling panel; they let the drag through.
+engine::Object& Arrow(engine::Object& view, const char* name, const char* glyph, bool left, float height) {
+    engine::Object& arrow = view.CreateChild(name);
+    arrow.SetAnchors({left ? 0.0f : 1.0f, 0}, {left ? 0.0f : 1.0f, 0});
+    arrow.SetPivot({left ? 0.0f : 1.0f, 0});
+    arrow.SetSize({64, height});
+    arrow.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.45f}, false).cornerRadius = 16;
+    engine::Object& text = arrow.CreateChild("Text");
+    text.Stretch();
+    text.AddComponent<engine::Text>(glyph, 48.0f, engine::Color{1, 1, 1, 1});
+    return arrow;
+}
+
+void AddArrowsToTray(engine::Object& root, engine::Object& tray) {
+    auto* scroll = tray.scrollView();
+    engine::Object* content = scroll ? scroll->content.get() : nullptr;
+    if (!content || !scroll->horizontal) return;
+    // Lay the tray out once to learn how far its content can travel.
+    bool wasActive = tray.activeSelf();
+    tray.SetActive(true);
+    engine::LayoutTree(tray);
+    tray.SetActive(wasActive);
+    float travel = content->layoutSize().x - tray.layoutSize().x;
+    if (travel <= 0) return;
+
+    float height = content->layoutSize().y;
+    engine::Object& left = Arrow(tray, "SipkaVlevo", "◀", true, height);
+    engine::Object& right = Arrow(tray, "SipkaVpravo", "▶", false, height);
+    left.SetLocalPosition({0, content->localPosition().y, 0});
+    right.SetLocalPosition({0, content->localPosition().y, 0});
+
+    auto& arrows = ControllerSlot(root, "LayoutHelpers")
+                       .CreateChild("EffectsTrayArrows")
+                       .AddComponent<ArrowsHiderController>();
+    arrows.goSipkaVlevo = left;
+    arrows.goSipkaVpravo = right;
+    arrows.goPanel = *content;
+    // The content starts at x = 0, its left end; a unit of slack keeps the ends free of arrows.
+    arrows.maxLocalPositionX = -1;
+    arrows.minLocalPositionX = -travel + 1;
+    engine::Ref<ArrowsHiderController> ref = arrows;
+    auto previous = scroll->onValueChanged;
+    scroll->onValueChanged = [ref, previous](engine::Vec2 value) {
+        if (previous) previous(value);
+        if (ref) ref->OnScrollpanelValueChanged();
+    };
+}
+
+}  // namespace
+
+void BuildShellBackground(engine::Object& root, ShellDesign& shell) {
+    RegisterShellPictures();
+    engine::Object& background = root.CreateChild("Background");
+    background.Stretch();
+    background.AddComponent<engine::Image>(engine::Color{1, 1, 1, 1}, false).picture =
+        std::string(ShellValues::backgroundParchment);
+    shell.background = background;
+    shell.testLabelBackground1 = TestLabel(background, "TestovaniText1", 520);
+    shell.testLabelBackground2 = TestLabel(background, "TestovaniText2", 1240);
+}
+
+void AddShellControllers(engine::Object& root) {
+    // Made before the pages so their designs can bind to them; filled in by BindShellControllers.
+    ControllerSlot(root, "NastaveniManager").AddComponent<NastaveniManager>();
+    ControllerSlot(root, "CustomChangesManager").AddComponent<CustomChangesManager>();
+    ControllerSlot(root, "TestManager").AddComponent<TestManager>();
+    ControllerSlot(root, "TestovaniManager").AddComponent<TestovaniManager>();
+}
+
+void BindShellControllers(engine::Object& root, ShellDesign& shell) {
+    engine::Object& settingsSlot = ControllerSlot(root, "NastaveniManager");
+    auto& settings = *settingsSlot.GetComponent<NastaveniManager>();
+    if (!settings.coinFlipController)
+        settings.coinFlipController =
+            shell.page(MenuManager::Pages::Vesk).GetComponentInChildren<CoinFlipManager>(true);
+    if (!settings.coinFlipControllerKardel)
+        settings.coinFlipControllerKardel =
+            shell.page(MenuManager::Pages::Kardel).GetComponentInChildren<CoinFlipManager>(true);
+    settings.backgroundSlider = shell.backgroundSlider;
+    settings.background = shell.background;
+    settings.backgrounds = ShellBackgrounds();
+    settings.textsBackgroungDependent = shell.backgroundTexts;
+    settings.objectsBackgrounDependent = shell.backgroundObjects;
+    settings.audioSlider = shell.audioSlider;
+    auto& music = settingsSlot.AddComponent<engine::AudioSource>();
+    music.clip = "theme";
+    music.SetVolume(ShellValues::startVolume);
+    settings.audioSource = music;
+
+    auto& custom = *ControllerSlot(root, "CustomChangesManager").GetComponent<CustomChangesManager>();
+    custom.applyChanges = ShellValues::customEdition;
+    custom.isZelmari = ShellValues::customEditionGroupName;
+    custom.zelmariTextGameObject = shell.groupNameLabel;
+    custom.isSpaceBackground = ShellValues::customEditionSpaceBackground;
+    custom.spaceBackground = ShellSpaceBackground();
+
+    ControllerSlot(root, "TestManager").GetComponent<TestManager>()->isTest = shell.config.testBuild;
+    auto& testovani = *ControllerSlot(root, "TestovaniManager").GetComponent<TestovaniManager>();
+    testovani.testovani = shell.config.testBuild;
+    testovani.testovaniTextNaPozadi1 = shell.testLabelBackground1;
+    testovani.testovaniTextNaPozadi2 = shell.testLabelBackground2;
+    testovani.testovaniTextNaPozadiHome = shell.testLabelHome;
+
+    BindPatchesDatabaze(ControllerSlot(root, "PatchesDatabaze"), shell);
+
+    if (auto* menu = ControllerSlot(root, "MenuManager").GetComponent<MenuManager>())
+        if (engine::Object* confirmation =
+                shell.page(MenuManager::Pages::Turnaj).FindChild("TurnajConfirmation"))
+            menu->turnajConfirmation = confirmation;
+    if (auto* vesk = ControllerSlot(root, "VeskManager").GetComponent<VeskManager>())
+        vesk->MenuBtnNoveKolo = root.Find("NabidkaVesk/MenuBtnNoveKolo");
+}
+
+void BuildShellLayoutHelpers(engine::Object& root) {
+    engine::Object* veskPage = root.Find("Pages/Vesk");
+    if (!veskPage) return;
+    // The rows' gaps follow the halves' height only where a half is taller than the minimum panel: on a
+    // shorter half the minimum gap would push its three rows out of it.
+    engine::Object* half1 = veskPage->FindChild("Player1Rows");
+    engine::Object* half2 = veskPage->FindChild("Player2Rows");
+    auto tallEnough = [](engine::Object* half) {
+        return half && half->layoutGroup() && half->layoutSize().y > SizeEditor_Rows::MINIMAL_PANEL_HEIGHT;
+    };
+    if (tallEnough(half1) && tallEnough(half2)) {
+        auto& rows =
+            ControllerSlot(root, "LayoutHelpers").CreateChild("RowGaps").AddComponent<SizeEditor_Rows>();
+        rows.panelPlayer1 = half1;
+        rows.panelPlayer2 = half2;
+    }
+    if (auto* vesk = ControllerSlot(root, "VeskManager").GetComponent<VeskManager>())
+        if (vesk->effectsPanel) AddArrowsToTray(root, *vesk->effectsPanel);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Math.h"
+
+// The app shell's design values: links, backgrounds, the music's start volume, the custom edition's flags.
+namespace ShellValues {
+
+// Link buttons of the settings page. The app has no web site of its own, so the links credit the two
+// outside works that every screen relies on: the SDL library that draws it and the DejaVu typeface.
+struct Link {
+    std::string_view label;
+    std::string_view url;
+};
+inline constexpr Link links[] = {
+    {"Knihovna SDL", "https://www.libsdl.org/"},
+    {"Písmo DejaVu", "https://dejavu-fonts.github.io/"},
+};
+
+// Selectable backgrounds, in slider order; pictures generated at start-up (ShellDesignBackgrounds.cpp).
+inline constexpr std::string_view backgroundParchment = "background/parchment";
+inline constexpr std::string_view backgroundFelt = "background/felt";
+inline constexpr std::string_view backgroundNight = "background/night";
+inline constexpr std::string_view backgroundSpace = "background/space";  // the custom edition's extra one
+
+// The music starts at a comfortable level below full; a test build mutes it.
+inline constexpr float startVolume = 0.6f;
+
+// The custom edition: off in the ordinary build. Build with -DKARDEL_CUSTOM_EDITION=1 to apply it.
+#ifndef KARDEL_CUSTOM_EDITION
+#define KARDEL_CUSTOM_EDITION 0
+#endif
+inline constexpr bool customEdition = KARDEL_CUSTOM_EDITION != 0;
+inline constexpr bool customEditionGroupName = true;
+inline constexpr bool customEditionSpaceBackground = true;
+
+// Sizes of the shell's screens, reference units.
+inline constexpr float menuBarHeight = 150;
+inline constexpr float subMenuButtonHeight = 150;
+inline constexpr float subMenuWidth = 620;
+inline constexpr float pageMargin = 60;
+inline constexpr float titleSize = 80;
+inline constexpr float bodySize = 42;
+inline constexpr float buttonTextSize = 46;
+
+// Colours of the shell's own controls.
+inline constexpr engine::Color menuBarColor{0.13f, 0.15f, 0.14f, 1};
+inline constexpr engine::Color subMenuColor{0.13f, 0.15f, 0.14f, 0.96f};
+inline constexpr engine::Color buttonColor{0.27f, 0.33f, 0.29f, 1};
+inline constexpr engine::Color buttonTextColor{1, 1, 1, 1};
+inline constexpr engine::Color cardColor{1, 1, 1, 0.55f};  // text panels on the light backgrounds
+
+}  // namespace ShellValues
