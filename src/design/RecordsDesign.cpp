@@ -39,7 +39,7 @@ Object& Place(Object& parent, const std::string& name, Vec2 size, Vec2 position)
 Object& Overlay(Object& page, const std::string& name) {
     Object& o = page.CreateChild(name);
     o.Stretch();
-    o.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.6f});
+    o.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.85f});
     return o;
 }
 
@@ -65,7 +65,7 @@ Object& Button(Object& parent, const std::string& name, const std::string& text,
     o.AddComponent<engine::Button>(std::move(onClick));
     Object& label = o.CreateChild("Label");
     label.Stretch(8, 8, 8, 8);
-    auto& t = label.AddComponent<engine::Text>(text, 60, Konstanty::WHITE.ToColor());
+    auto& t = label.AddComponent<engine::Text>(text, 56, Konstanty::WHITE.ToColor());
     t.bold = true;
     return o;
 }
@@ -80,11 +80,13 @@ Object& FactionGroup(Object& panel, int player, const engine::Ref<GameDataManage
         group.SetLocalRotation({0, 0, 180});
     }
     group.SetSize({0, 0});
-    Label(group, "Title", "Hráč " + std::to_string(player) + ", vyber frakci, za kterou jsi hrál",
-          {1000, 120}, {0, -260}, 56, Konstanty::WHITE);
+    Object& backing = Place(group, "Box", {1040, 620}, {0, 0});
+    backing.AddComponent<engine::Image>(Konstanty::DARD_GREEN.ToColor()).cornerRadius = 32;
+    Label(group, "Title", "Hráči " + std::to_string(player) + ", vyber svou frakci", {1000, 120}, {0, -220},
+          60, Konstanty::WHITE);
     for (size_t i = 0; i < kFactions.size(); ++i) {
         const FactionButton& f = kFactions[i];
-        Vec2 at{-340.0f + 340.0f * static_cast<float>(i % 3), i < 3 ? -60.0f : 150.0f};
+        Vec2 at{-340.0f + 340.0f * static_cast<float>(i % 3), i < 3 ? -50.0f : 170.0f};
         std::string code = f.code;
         Button(group, std::string("Btn") + f.code, f.code, {300, 180}, at, f.colour, [manager, player, code] {
             if (!manager) return;
@@ -108,12 +110,12 @@ void BuildVeskRecordPanels(engine::Object& vesk, const AppConfig& config) {
     engine::Ref<GameDataManager> manager(&records);
 
     Object& confirm = Overlay(vesk, "PanelPotvrzeniOdeslani");
-    Object& confirmBox = Box(confirm, {920, 620});
-    Label(confirmBox, "Otazka", "Chcete odeslat záznam odehraného zápasu?", {820, 260}, {0, -150}, 64);
-    Button(confirmBox, "BtnPoslat", "Odeslat", {380, 170}, {-210, 150}, Konstanty::SELECTED_GREEN, [manager] {
+    Object& confirmBox = Box(confirm, {920, 700});
+    Label(confirmBox, "Otazka", "Chcete odeslat záznam odehraného zápasu?", {820, 300}, {0, -150}, 64);
+    Button(confirmBox, "BtnPoslat", "Odeslat", {400, 170}, {-215, 180}, Konstanty::SELECTED_GREEN, [manager] {
         if (manager) manager->OnClickPoslatZaznam();
     });
-    Button(confirmBox, "BtnNeposlat", "Neodesílat", {380, 170}, {210, 150}, Konstanty::RED, [manager] {
+    Button(confirmBox, "BtnNeposlat", "Neodesílat", {400, 170}, {215, 180}, Konstanty::RED, [manager] {
         if (manager) manager->OnClickNeposlatZaznam();
     });
 
