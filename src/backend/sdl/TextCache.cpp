@@ -11,20 +11,23 @@ const TextCache::Entry& TextCache::Get(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Entry entry;
-        if (!key.text.empty()) {
+        // A carriage return has no glyph (the font draws a box for it); CR LF breaks a line as LF does.
+        std::string shown = key.text;
+        std::erase(shown, '\r');
+        if (!shown.empty()) {
             TTF_Font* font = fonts_.Get(key.pixelSize, key.bold);
             SDL_Color color{static_cast<Uint8>(key.rgba >> 24), static_cast<Uint8>(key.rgba >> 16),
                             static_cast<Uint8>(key.rgba >> 8), 255};
             SDL_Surface* surface = nullptr;
-            if (key.wrapWidth > 0 || key.text.find('\n') != std::string::npos) {  // 0 breaks at newlines only
+            if (key.wrapWidth > 0 || shown.find('\n') != std::string::npos) {  // 0 breaks at newlines only
                 int align = key.align == engine::HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                             : key.align == engine::HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                  : TTF_WRAPPED_ALIGN_LEFT;
                 TTF_SetFontWrappedAlign(font, align);
-                surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), color,
+                surface = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), color,
                                                          static_cast<Uint32>(key.wrapWidth));
             } else {
-                surface = TTF_RenderUTF8_Blended(font, key.text.c_str(), color);
+                surface = TTF_RenderUTF8_Blended(font, shown.c_str(), color);
             }
             if (surface) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
