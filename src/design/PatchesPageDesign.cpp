@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kNoteTextSize = 44;  // its lines are about LINE_HEIGHT apart
+constexpr float kNoteTextSize = 40;  // the longest line of the notes fits the view
 
 // One note view: the title and the text as its first two children, as the notes' colouring expects.
 std::unique_ptr<engine::Object> MakeNoteView() {
@@ -28,7 +28,7 @@ std::unique_ptr<engine::Object> MakeNoteView() {
     nameText.hAlign = engine::HAlign::Left;
 
     engine::Object& text = view->CreateChild("Text");
-    text.Stretch(60, PatchController::PATCH_NAME_HEIGHT - 20, 40, PatchController::PATCH_OFFSET - 20);
+    text.Stretch(36, PatchController::PATCH_NAME_HEIGHT - 30, 16, PatchController::PATCH_OFFSET - 30);
     auto& body = text.AddComponent<engine::Text>("", kNoteTextSize);
     body.hAlign = engine::HAlign::Left;
     body.vAlign = engine::VAlign::Top;
@@ -43,7 +43,9 @@ std::unique_ptr<engine::Object> MakeNoteView() {
 }  // namespace
 
 void BuildPatchesPage(engine::Object& page, ShellDesign& shell) {
-    ShellWidgets::PageTitle(page, shell, "Novinky");
+    // The title sits above the notes' visible area, which fills the rest of the page.
+    engine::Text& title = ShellWidgets::PageTitle(page, shell, "Novinky");
+    ShellWidgets::PlaceTop(title.object(), 20, 120, ShellValues::pageMargin);
 
     // The visible area of the notes fills the page below the title.
     engine::Object& area = page.CreateChild("NotesView");
