@@ -100,7 +100,7 @@ TimerManager& BuildChessClock(Object& veskPage) {
     if (!room) room = center;
 
     Object& clock = room->CreateChild("ChessClock");
-    clock.Stretch(120, 6, 120, 6);
+    clock.Stretch(210, 6, 210, 6);  // clear of the effects tray's button at the left edge
     auto& area = clock.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
     area.cornerRadius = 20;
     area.outline = Col(Konstanty::DARD_GREEN);
