@@ -124,7 +124,8 @@ int RunWindow(const AppOptions& options, std::ostream& err, std::chrono::steady_
             engine::Scene scene(platform);
             BuildAppDesign(scene, MakeConfig(options, platform.PersistentDataPath()));
             platform.LogInfo(std::string("Data folder ") + platform.PersistentDataPath().string() + ", " +
-                             (window.accelerated() ? "accelerated" : "software") + " renderer");
+                             "renderer " + window.rendererName() +
+                             (window.accelerated() ? " (accelerated)" : " (software)"));
             if (options.traceInput) {
                 window.onPress = [&scene, &platform](engine::Vec2 p) {
                     engine::Object* hit = scene.events().HitTest(p);

@@ -37,7 +37,12 @@ bool ParseNumber(std::string_view text, double& value) {
 }
 
 std::string Quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    out += s;
+    out += '"';
+    return out;
 }
 
 bool ParseColor(std::string_view text, engine::Color& c) {

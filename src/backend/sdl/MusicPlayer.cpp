@@ -13,6 +13,9 @@ void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xff));
     out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
 }
+void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     Put16(out, v & 0xffff);
     Put16(out, v >> 16);
@@ -32,9 +35,10 @@ std::vector<std::uint8_t> MusicPlayer::SynthesizeLoop(int sampleRate) {
     std::vector<std::uint8_t> wav;
     wav.reserve(44 + static_cast<size_t>(frames) * 4);
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * 4;
-    wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
+    PutTag(wav, "RIFF");
     Put32(wav, 36 + dataBytes);
-    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(wav, "WAVE");
+    PutTag(wav, "fmt ");
     Put32(wav, 16);
     Put16(wav, 1);  // PCM
     Put16(wav, 2);  // stereo
@@ -42,7 +46,7 @@ std::vector<std::uint8_t> MusicPlayer::SynthesizeLoop(int sampleRate) {
     Put32(wav, static_cast<std::uint32_t>(sampleRate) * 4);
     Put16(wav, 4);
     Put16(wav, 16);
-    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    PutTag(wav, "data");
     Put32(wav, dataBytes);
     const double twoPi = 2 * std::numbers::pi;
     static const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};

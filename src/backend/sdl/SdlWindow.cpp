@@ -15,9 +15,13 @@ SdlWindow::SdlWindow(const WindowDef& def) {
                                def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    accelerated_ = renderer_ != nullptr;
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        rendererName_ = info.name ? info.name : "";
+    }
     drawer_ = std::make_unique<SceneRenderer>(renderer_, *fonts_);
     input_ = std::make_unique<InputMapper>(window_, renderer_);
     wakeEvent_ = SDL_RegisterEvents(1);

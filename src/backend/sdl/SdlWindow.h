@@ -38,6 +38,7 @@ class SdlWindow {
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     bool accelerated() const { return accelerated_; }
+    const std::string& rendererName() const { return rendererName_; }
 
     static constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -50,6 +51,7 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool accelerated_ = false;
+    std::string rendererName_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SceneRenderer> drawer_;
     std::unique_ptr<InputMapper> input_;
