@@ -6,6 +6,7 @@
 #include "board_variant/VeskManager.h"
 #include "board_variant/VeskScoreManager.h"
 #include "board_variant/live_score/BRAXO_API.h"
+#include "board_variant/live_score/ConfigureLiveScore.h"
 #include "design/ControllerSlots.h"
 #include "design/VeskTemplates.h"
 #include "design/VeskValues.h"
@@ -129,7 +130,6 @@ engine::Text& SumStrip(Object& center, const char* name, const char* caption, bo
 }  // namespace
 
 void BuildVeskPage(engine::Object& page, const AppConfig& config) {
-    (void)config;
     std::array<RowParts, 6> rows{};
     BuildHalf(page, "Player2Rows", 0, true, 3, rows);
 
@@ -165,6 +165,7 @@ void BuildVeskPage(engine::Object& page, const AppConfig& config) {
     manager.krvavyMesicPrefab = VeskEffectTemplate(VeskEffectKind::KrvavyMesic);
 
     auto& api = ControllerSlot(page, "BRAXO_API").AddComponent<BRAXO_API>();
+    ConfigureLiveScore(api, config);
     manager.braxo_api = api;
 
     auto& score = ControllerSlot(page, "VeskScoreManager").AddComponent<VeskScoreManager>();
