@@ -98,6 +98,10 @@ HttpClient::Prepared HttpClient::Prepare(const HttpRequest& request) {
     Set(e, CURLOPT_SSL_VERIFYPEER, 1L);
     Set(e, CURLOPT_SSL_VERIFYHOST, 2L);
     Set(e, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // Cancelling must not wait for a slow name lookup to finish: that would stall the frame.
+    Set(e, CURLOPT_QUICK_EXIT, 1L);
+#endif
     Set(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     Set(e, CURLOPT_WRITEFUNCTION, &CollectBody);
     Set(e, CURLOPT_WRITEDATA, &t->response);
