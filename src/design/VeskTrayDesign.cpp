@@ -27,11 +27,13 @@ struct TrayItem {
     Color32 colour;
 };
 
-// Every kind that a drop handles, in the order of a round: cards first, then effects, then one-shot actions.
+// Every kind that a drop handles; the most frequent first, so they show without scrolling.
 constexpr TrayItem kItems[] = {
     {"NovaKarta", "Nová karta", Kind::CARD, {248, 237, 227, 255}},
     {"PosledniKarta", "Poslední karta", Kind::LAST_CARD, {248, 237, 227, 255}},
     {"Pocasi", "Počasí", Kind::FRFORA, {90, 140, 200, 255}},
+    {"Sezehnuti", "Sežehnutí", Kind::SEZEHNUTI, {230, 80, 20, 255}},
+    {"SezehnutiRady", "Sežehnutí řady", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}},
     {"Lezak", "Ležák ×2", Kind::LEZAK, {216, 140, 13, 255}},
     {"Rozbresk", "Rozbřesk +1", Kind::ROZBRESK, {240, 190, 70, 255}},
     {"DablovaPecka", "Ďáblova pecka ½", Kind::DABLOVA_PECKA, {120, 40, 40, 255}},
@@ -39,8 +41,6 @@ constexpr TrayItem kItems[] = {
     {"Yrden", "Yrden −1", Kind::YRDEN, {140, 60, 170, 255}},
     {"KrvavyMesic", "Krvavý měsíc", Kind::KRVAVY_MESIC, {150, 0, 20, 255}},
     {"Dwimeritka", "Dwimeritka – zruší efekty", Kind::DWIMERITKA, {60, 130, 120, 255}},
-    {"Sezehnuti", "Sežehnutí", Kind::SEZEHNUTI, {230, 80, 20, 255}},
-    {"SezehnutiRady", "Sežehnutí řady", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}},
 };
 
 bool LightFace(Color32 c) {
