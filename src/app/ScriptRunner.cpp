@@ -29,6 +29,22 @@ std::pair<std::string_view, std::string_view> HeadTail(std::string_view s) {
     return {s.substr(0, space), Trim(s.substr(space))};
 }
 
+// Takes the first argument (quoted or not) off the front of s.
+std::string TakeArg(std::string_view& s) {
+    s = Trim(s);
+    size_t end = 0;
+    if (!s.empty() && s.front() == '"') {
+        for (end = 1; end < s.size() && s[end] != '"'; ++end)
+            if (s[end] == '\\') ++end;
+        end = std::min(end + 1, s.size());
+    } else {
+        end = std::min(s.find_first_of(" \t"), s.size());
+    }
+    auto args = SplitScriptArgs(s.substr(0, end));
+    s = Trim(s.substr(end));
+    return args.empty() ? std::string() : args.front();
+}
+
 bool ParseNumber(std::string_view text, double& value) {
     std::string s(text);
     char* end = nullptr;
@@ -205,10 +221,9 @@ std::string ScriptRunner::Execute(std::string_view line) {
 }
 
 std::string ScriptRunner::Expect(std::string_view rest) {
-    auto [path, afterPath] = HeadTail(rest);
-    auto [kind, valueText] = HeadTail(afterPath);
-    std::string pathText = UnquoteScriptText(path);
-    std::string value = UnquoteScriptText(valueText);
+    std::string pathText = TakeArg(rest);
+    std::string kind = TakeArg(rest);
+    std::string value = UnquoteScriptText(rest);
     if (pathText.empty() || kind.empty()) return "expected: expect PATH text|active|color VALUE";
     std::string error;
     engine::Object* o = driver_.Find(pathText, &error);

@@ -68,7 +68,7 @@ TEST_F(ScriptRunnerTest, PassingScriptDrivesTheTreeAndExitsZero) {
                   "tap Btn\n"
                   "tap Btn\n"
                   "expect Panel active true\n"
-                  "expect Panel/Count text 2\n"
+                  "expect \"Panel/Count\" text 2\n"
                   "expect Btn color 0.188,0.867,0.125,1.000\n"
                   "expect-log tapped 2 times\n"
                   "tap Field\n"
