@@ -61,7 +61,6 @@ TEST_F(CoinToss, SpinSlowsDownInTenthsAndLandsFlatOnTheDrawnFace) {
         // The seeded generator gives both players within a few tosses.
         for (int guard = 0; guard < 50; ++guard) {
             coin().showCoinPanel();
-            m.app.at(MatchAidsApp::kCoin);
             m.app.tap(MatchAidsApp::kCoin);
             if (coin().StartingPlayer() == wanted) break;
             coin().skipRotation();
