@@ -38,6 +38,7 @@ void LocalHttpServer::Listen(int port) {
             Request r;
             r.method = in.method;
             r.path = in.path;
+            r.params.insert(in.params.begin(), in.params.end());
             r.headers.insert(in.headers.begin(), in.headers.end());
             r.body = in.body;
             r.order = requests_.size();

@@ -31,7 +31,8 @@ class LocalHttpServer {
   public:
     struct Request {
         std::string method;
-        std::string path;  // without the query
+        std::string path;                                // without the query
+        std::multimap<std::string, std::string> params;  // the query's parameters, decoded
         std::multimap<std::string, std::string> headers;
         std::string body;
         size_t order = 0;  // arrival order, from 0
