@@ -54,6 +54,11 @@ struct CloudClient {
     std::unique_ptr<StoreClient> client;
 };
 
+std::string DocumentIdOf(const LocalHttpServer::Request& r) {
+    auto it = r.params.find("documentId");
+    return it == r.params.end() ? std::string() : it->second;
+}
+
 bool IsUploaded(const std::filesystem::path& file, const std::string& id) {
     DocumentStore reader;
     if (!reader.Open(file, false)) return false;
@@ -76,6 +81,7 @@ TEST_P(CloudUpload, PostsTheTypedFieldsWithBearerOnlyWhenATokenIsSet) {
     auto r = server.requests().at(0);
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.path, kPath);
+    EXPECT_EQ(DocumentIdOf(r), id) << "the client names the document";
     EXPECT_EQ(r.Header("Content-Type"), "application/json");
     EXPECT_EQ(r.body, DocumentJsonBody(kFields));
     EXPECT_EQ(
@@ -108,7 +114,10 @@ TEST(StoreClientCloud, ErrorStatusIsRetriedAndAConflictCountsAsUploaded) {
     size_t count = server.requestCount();
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(server.requestCount(), count) << "nothing more is sent once it is there";
-    for (auto& r : server.requests()) EXPECT_EQ(r.body, DocumentJsonBody(kFields));
+    for (auto& r : server.requests()) {
+        EXPECT_EQ(DocumentIdOf(r), id) << "every try names the same document";
+        EXPECT_EQ(r.body, DocumentJsonBody(kFields));
+    }
 }
 
 TEST(StoreClientCloud, QueuedDocumentsGoOutAfterARestartExactlyOnce) {
@@ -129,6 +138,7 @@ TEST(StoreClientCloud, QueuedDocumentsGoOutAfterARestartExactlyOnce) {
     std::this_thread::sleep_for(200ms);
     ASSERT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(server.requests()[0].body, DocumentJsonBody(kFields));
+    EXPECT_EQ(DocumentIdOf(server.requests()[0]), id);
 }
 
 TEST(StoreClientCloud, ShutdownAbandonsAnUploadInFlightAndKeepsItQueued) {
