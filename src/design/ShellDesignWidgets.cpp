@@ -51,11 +51,13 @@ void Divider(engine::Object& page, ShellDesign& shell, float top) {
 
 // The version label at the bottom of a page.
 void VersionLabel(engine::Object& page, ShellDesign& shell) {
+    // On a light pill, so that its black or red stays readable on every background.
     engine::Object& o = page.CreateChild("VersionText");
-    o.SetAnchors({0, 1}, {1, 1});
+    o.SetAnchors({0.5f, 1}, {0.5f, 1});
     o.SetPivot({0.5f, 1});
     o.SetLocalPosition({0, -30, 0});
-    o.SetSize({-2 * ShellValues::pageMargin, 70});
+    o.SetSize({720, 76});
+    o.AddComponent<engine::Image>(engine::Color{1, 1, 1, 0.8f}, false).cornerRadius = 38;
     shell.versionLabels.emplace_back(o.AddComponent<engine::Text>("", 38.0f));
 }
 
