@@ -10,7 +10,7 @@
 
 namespace {
 
-// The routine's second half: runs when the request has ended, on the main thread.
+// The request routine: its first step puts the request on the network; the rest runs once it has ended.
 engine::Routine AwaitPatch(HttpSend send, engine::Platform& platform, std::string url, std::string payload) {
     HttpResult result = co_await send;
     if (!result.ok()) {
@@ -24,10 +24,10 @@ engine::Routine AwaitPatch(HttpSend send, engine::Platform& platform, std::strin
 
 }  // namespace
 
-std::string ToJson(const BRAXO_API::ScoreData& data) {
+std::string BRAXO_API::ScoreData::ToJson() const {
     nlohmann::ordered_json j;
-    j["scoreA"] = data.scoreA;
-    j["scoreB"] = data.scoreB;
+    j["scoreA"] = scoreA;
+    j["scoreB"] = scoreB;
     return j.dump();
 }
 
@@ -40,7 +40,7 @@ void BRAXO_API::SetServiceUrl(const std::string& url) {
 }
 
 void BRAXO_API::PostScore(int score1, int score2) {
-    StartPatch(endpoint + newScore, ToJson(ScoreData{score1, score2}));
+    StartPatch(endpoint + newScore, ScoreData{score1, score2}.ToJson());
 }
 
 void BRAXO_API::NewGame() {

@@ -21,6 +21,9 @@ class BRAXO_API : public engine::Behaviour {
     struct ScoreData {
         std::int32_t scoreA = 0;  // player 1, rows 0-2
         std::int32_t scoreB = 0;  // player 2, rows 3-5
+
+        // {"scoreA":..,"scoreB":..}: members in that order, no spaces.
+        std::string ToJson() const;
     };
 
     std::string endpoint = std::string(kDefaultHost) + kApiPath;
@@ -46,6 +49,3 @@ class BRAXO_API : public engine::Behaviour {
   private:
     void StartPatch(const std::string& url, std::optional<std::string> jsonBody);
 };
-
-// ScoreData as {"scoreA":..,"scoreB":..}, members in that order, no spaces.
-std::string ToJson(const BRAXO_API::ScoreData& data);
