@@ -5,6 +5,7 @@
 
 #include "board_variant/VeskBoardFixture.h"
 #include "engine/Automation.h"
+#include "engine/Image.h"
 
 namespace {
 
@@ -116,6 +117,15 @@ TEST(VeskCardView, LooksAndNewObjectTags) {
     engine::Object& effect = engine::Instantiate(board.manager->yrdenPrefab, *board.manager->effects[4]);
     EXPECT_EQ(effect.tag(), "NewObject");
     EXPECT_EQ(effect.GetComponent<NewObjectInfoVesk>()->type, VeskManager::toDrop::YRDEN);
+
+    // Only the object's own image catches the pointer: switching it off lets a lifted card or effect pass
+    // every touch through to the drop areas below.
+    for (engine::Object* root : {&o, &effect})
+        root->Visit([root](engine::Object& part) {
+            if (auto* image = part.GetComponent<engine::Image>()) {
+                EXPECT_EQ(image->pointerTarget, &part == root) << engine::PathOf(part);
+            }
+        });
 }
 
 TEST(VeskCardView, EveryEffectTemplateCarriesItsKind) {
