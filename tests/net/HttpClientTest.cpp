@@ -168,3 +168,17 @@ TEST_F(HttpClientTest, CancelledCallbackNeverRunsAndTheSceneMayEndWithRequestsIn
     // The fixture's scene now ends with two transfers in flight; under ASan nothing may leak.
     EXPECT_FALSE(called);
 }
+
+TEST(HttpClientTls, UntrustedCertificateIsRefused) {
+    LocalHttpServer tls(LocalHttpServer::Scheme::Https);
+    TestApp app;
+    HttpClient& client = HttpClient::ForScene(app.scene);
+    std::optional<HttpResult> result;
+    client.Start(Request("PATCH", tls.url() + "/api/kardelka/score", "{}"),
+                 [&](HttpResult&& r) { result = std::move(r); });
+    ASSERT_TRUE(FramesUntil(app, [&] { return result.has_value(); }));
+    EXPECT_FALSE(result->ok());
+    EXPECT_EQ(result->curlCode, 60) << result->error;  // peer certificate cannot be authenticated
+    EXPECT_EQ(result->status, 0);
+    EXPECT_EQ(tls.requestCount(), 0u);  // nothing was sent to an unverified peer
+}

@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 #include <strings.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "support/TestApp.h"
@@ -19,16 +22,39 @@ bool LocalHttpServer::Request::HasHeader(const std::string& name) const {
     return false;
 }
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer(Scheme scheme) : scheme_(scheme) {
+    if (scheme_ == Scheme::Https) {
+        certDir_ =
+            std::filesystem::temp_directory_path() / ("kardel-tls-" + std::to_string(getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(certDir_);
+        const std::string command =
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+            " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+            (certDir_ / "key.pem").string() + "' -out '" + (certDir_ / "cert.pem").string() +
+            "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("LocalHttpServer: openssl could not make a certificate");
+    }
     Listen(0);
 }
 
 LocalHttpServer::~LocalHttpServer() {
     Stop();
+    if (!certDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(certDir_, ec);
+    }
 }
 
 void LocalHttpServer::Listen(int port) {
-    auto server = std::make_unique<httplib::Server>();
+    std::unique_ptr<httplib::Server> server;
+    if (scheme_ == Scheme::Https)
+        server = std::make_unique<httplib::SSLServer>((certDir_ / "cert.pem").c_str(),
+                                                      (certDir_ / "key.pem").c_str());
+    else
+        server = std::make_unique<httplib::Server>();
+    if (!server->is_valid()) throw std::runtime_error("LocalHttpServer: cannot set up the server");
     server->set_tcp_nodelay(true);
     server->set_keep_alive_timeout(1);
     auto handle = [this](const httplib::Request& in, httplib::Response& out) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,8 +24,10 @@ class TestApp;
 //   std::string url = server.url() + "/api/x";            // "http://127.0.0.1:PORT/api/x"
 //   ASSERT_TRUE(server.WaitForRequests(1));               // blocks up to the time-out (default 5 s)
 //   auto r = server.requests()[0];  r.method, r.path, r.Header("Content-Type"), r.body
-//   server.Stop();  ...  server.Start();                  // down (connections refused), then up on the same
-//   port
+//   server.Stop();  ...  server.Start();                  // down (connections refused), then up again
+//
+// LocalHttpServer(LocalHttpServer::Scheme::Https) serves TLS with a fresh self-signed certificate (made by
+// the openssl tool), which no verifying client trusts.
 //
 // All accessors are thread-safe. A delayed answer is cut short when the server stops.
 class LocalHttpServer {
@@ -42,13 +45,18 @@ class LocalHttpServer {
         bool HasHeader(const std::string& name) const;
     };
 
-    LocalHttpServer();  // starts at once
+    enum class Scheme { Http, Https };
+
+    explicit LocalHttpServer(Scheme scheme = Scheme::Http);  // starts at once
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     int port() const { return port_; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string url() const {
+        return (scheme_ == Scheme::Https ? "https" : "http") + std::string("://127.0.0.1:") +
+               std::to_string(port_);
+    }
 
     void Respond(const std::string& path, int status, std::string body = {},
                  std::chrono::milliseconds delay = std::chrono::milliseconds(0));
@@ -77,6 +85,8 @@ class LocalHttpServer {
     std::map<std::string, Answer> answers_;
     bool stopping_ = false;
 
+    Scheme scheme_;
+    std::filesystem::path certDir_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
