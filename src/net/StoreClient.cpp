@@ -76,7 +76,10 @@ bool StoreClient::UploadPending(DocumentStore& store, DocumentUploader& uploader
         for (auto& [collection, id] : pending) {
             if (stopping_) return true;
             auto doc = store.Get(collection, id);
-            if (!doc) continue;
+            if (!doc) {  // unreadable now: try again later rather than spin on it
+                PostLog("Reading " + collection + "/" + id + " for its upload failed: " + store.error());
+                return false;
+            }
             auto result = uploader.Upload(collection, id, DocumentJsonBody(doc->fields), stopping_);
             if (result.delivered) {
                 store.MarkUploaded(collection, id);
