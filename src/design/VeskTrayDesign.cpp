@@ -23,24 +23,25 @@ constexpr Color32 kTray{30, 30, 36, 235};
 struct TrayItem {
     const char* name;
     const char* label;
+    const char* glyph;  // what the effect does, large in the middle
     Kind kind;
     Color32 colour;
 };
 
 // Every kind that a drop handles; the most frequent first, so they show without scrolling.
 constexpr TrayItem kItems[] = {
-    {"NovaKarta", "Nová karta", Kind::CARD, {248, 237, 227, 255}},
-    {"PosledniKarta", "Poslední karta", Kind::LAST_CARD, {248, 237, 227, 255}},
-    {"Pocasi", "Počasí", Kind::FRFORA, {90, 140, 200, 255}},
-    {"Sezehnuti", "Sežehnutí", Kind::SEZEHNUTI, {230, 80, 20, 255}},
-    {"SezehnutiRady", "Sežehnutí řady", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}},
-    {"Lezak", "Ležák ×2", Kind::LEZAK, {216, 140, 13, 255}},
-    {"Rozbresk", "Rozbřesk +1", Kind::ROZBRESK, {240, 190, 70, 255}},
-    {"DablovaPecka", "Ďáblova pecka ½", Kind::DABLOVA_PECKA, {120, 40, 40, 255}},
-    {"Hrom", "Hrom", Kind::HROM, {70, 70, 150, 255}},
-    {"Yrden", "Yrden −1", Kind::YRDEN, {140, 60, 170, 255}},
-    {"KrvavyMesic", "Krvavý měsíc", Kind::KRVAVY_MESIC, {150, 0, 20, 255}},
-    {"Dwimeritka", "Dwimeritka – zruší efekty", Kind::DWIMERITKA, {60, 130, 120, 255}},
+    {"NovaKarta", "Nová karta", "+", Kind::CARD, {248, 237, 227, 255}},
+    {"PosledniKarta", "Poslední karta", "", Kind::LAST_CARD, {248, 237, 227, 255}},
+    {"Pocasi", "Počasí", "→1", Kind::FRFORA, {90, 140, 200, 255}},
+    {"Sezehnuti", "Sežehnutí", "✕ max", Kind::SEZEHNUTI, {230, 80, 20, 255}},
+    {"SezehnutiRady", "Sežehnutí řady", "✕ řada", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}},
+    {"Lezak", "Ležák", "×2", Kind::LEZAK, {216, 140, 13, 255}},
+    {"Rozbresk", "Rozbřesk", "+1", Kind::ROZBRESK, {240, 190, 70, 255}},
+    {"DablovaPecka", "Ďáblova pecka", "½", Kind::DABLOVA_PECKA, {120, 40, 40, 255}},
+    {"Hrom", "Hrom", "+Σ", Kind::HROM, {70, 70, 150, 255}},
+    {"Yrden", "Yrden", "−1", Kind::YRDEN, {140, 60, 170, 255}},
+    {"KrvavyMesic", "Krvavý měsíc", "●", Kind::KRVAVY_MESIC, {150, 0, 20, 255}},
+    {"Dwimeritka", "Dwimeritka", "∅", Kind::DWIMERITKA, {60, 130, 120, 255}},
 };
 
 bool LightFace(Color32 c) {
@@ -53,8 +54,9 @@ engine::Object& Item(engine::Object& content, const TrayItem& item) {
     o.GetComponent<engine::Image>()->outlineWidth = 3;
     o.AddComponent<DragVesk>().toDrop = item.kind;
     Color32 ink = LightFace(item.colour) ? Konstanty::BLACK : Konstanty::WHITE;
-    auto& label = vesk_ui::Label(o, "Label", item.label, {0, -70, 0}, {kItem.x - 16, 90}, 34, ink);
+    auto& label = vesk_ui::Label(o, "Label", item.label, {0, -74, 0}, {kItem.x - 12, 84}, 28, ink);
     label.GetComponent<engine::Text>()->bold = true;
+    if (*item.glyph) vesk_ui::Label(o, "Glyph", item.glyph, {0, 34, 0}, {kItem.x - 12, 120}, 60, ink);
     return o;
 }
 
