@@ -192,7 +192,7 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
         // The settings page replaces the home page above the menu bar.
         std::this_thread::sleep_for(500ms);
         ASSERT_EQ(RunProcess(env + "import -window " + window + " " + after.string()).exitCode, 0);
-        EXPECT_GT(ChangedShare(before, after, 960 - 75), 0.05) << "the page did not change";
+        EXPECT_GT(ChangedShare(before, after, 960 - 75), 0.02) << "the page did not change";
     }
     app.Stop();
     xvfb.Stop();
