@@ -53,6 +53,7 @@ void StoreClient::PostLog(std::string message) {
 void StoreClient::WriteAdds(DocumentStore& store, std::deque<PendingAdd>& adds) {
     for (PendingAdd& add : adds) {
         AddResult result;
+        if (!store.isOpen()) store.Open(options_.databaseFile);  // the folder may have become writable
         if (!store.isOpen()) {
             result.error = store.error().empty() ? "the document store is not open" : store.error();
         } else {
@@ -142,7 +143,8 @@ void StoreClient::Run() {
             if (adds_.empty()) break;
             continue;
         }
-        if (!uploadDue || Clock::now() < nextTry || !store.isOpen()) continue;
+        if (!store.isOpen()) uploadDue = false;  // nothing to read the queue from
+        if (!uploadDue || Clock::now() < nextTry) continue;
         if (UploadPending(store, *uploader)) {
             uploadDue = false;
             retryDelay = options_.firstRetry;

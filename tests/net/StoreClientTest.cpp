@@ -67,7 +67,7 @@ TEST(StoreClient, ShutdownFinishesWhatWasHandedOver) {
     EXPECT_EQ(reader.List("gamesData").size(), 20u);
 }
 
-TEST(StoreClient, UnwritableDatabaseStillCompletes) {
+TEST(StoreClient, UnwritableDatabaseStillCompletesAndRecovers) {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "taken");
     engine::MainThreadQueue queue;
@@ -79,5 +79,12 @@ TEST(StoreClient, UnwritableDatabaseStillCompletes) {
     ASSERT_TRUE(PumpUntil(queue, [&] { return result.has_value(); }));
     EXPECT_FALSE(result->ok);
     EXPECT_FALSE(log.empty());
+
+    // Once the place is free, the next document is stored.
+    std::filesystem::remove(dir.path() / "taken");
+    result.reset();
+    client.Add("gamesData", {}, [&](const StoreClient::AddResult& r) { result = r; });
+    ASSERT_TRUE(PumpUntil(queue, [&] { return result.has_value(); }));
+    EXPECT_TRUE(result->ok) << result->error;
 }
 }  // namespace
