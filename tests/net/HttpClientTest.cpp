@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,7 @@ TEST_F(HttpClientTest, MalformedUrlThrowsBeforeAnythingIsSent) {
 TEST_F(HttpClientTest, FiftyRequestsInFlightFinishInAnyOrderWithoutHoldingAFrame) {
     constexpr int kCount = 50;
     for (int i = 0; i < kCount; ++i)
-        server.Respond("/r" + std::to_string(i), 200, "answer " + std::to_string(i), (i % 5) * 20ms);
+        server.Respond("/r" + std::to_string(i), 200, "answer " + std::to_string(i), i == 0 ? 500ms : 0ms);
     std::vector<std::string> answers(kCount);
     std::vector<int> finishOrder;
     for (int i = 0; i < kCount; ++i)
@@ -118,11 +119,12 @@ TEST_F(HttpClientTest, FiftyRequestsInFlightFinishInAnyOrderWithoutHoldingAFrame
                      });
     app.frames(1);  // frames pass while the requests travel
     EXPECT_TRUE(app.scene.WantsFrame());
+    EXPECT_EQ(std::count(finishOrder.begin(), finishOrder.end(), 0), 0);  // the frame did not wait for it
 
     ASSERT_TRUE(FramesUntil(
         app, [&] { return finishOrder.size() == kCount; }, 20s));
     for (int i = 0; i < kCount; ++i) EXPECT_EQ(answers[i], "answer " + std::to_string(i));
-    EXPECT_FALSE(std::is_sorted(finishOrder.begin(), finishOrder.end()));
+    EXPECT_EQ(finishOrder.back(), 0);  // the first one sent, answered slowest, does not hold up the others
     EXPECT_EQ(server.requestCount(), static_cast<size_t>(kCount));
     app.frames(1);
     EXPECT_FALSE(app.scene.WantsFrame());  // nothing in flight: the loop may sleep
