@@ -116,7 +116,9 @@ TEST(VeskBoardActionsCard, LastCardPanelShowsHeroAndDemotivation) {
         SCOPED_TRACE(c.card.ZakladniSila());
         auto* power = f.manager->lastPlayedCardPower.get();
         EXPECT_EQ(power->object().activeSelf(), c.powerShown);
-        if (c.powerShown) EXPECT_EQ(power->color, c.colour);
+        if (c.powerShown) {
+            EXPECT_EQ(power->color, c.colour);
+        }
         EXPECT_EQ(f.manager->lastPlayedCardHeroImage->activeSelf(), c.hero);
         EXPECT_EQ(f.manager->lastPlayedCardDemotivace->activeSelf(), c.demotivace);
         EXPECT_EQ(f.manager->lastPlayedCardHand->activeSelf(), c.card.PevnePouto() && !c.demotivace);
