@@ -134,6 +134,9 @@ HttpClient::TransferId HttpClient::Submit(Prepared transfer, OnDone onDone) {
     transfer->id = id;
     transfer->onDone = std::move(onDone);
     transfers_.emplace(id, std::move(transfer));
+    // Started after this frame's network phase, it would otherwise let an idle loop sleep until the next
+    // input.
+    if (scene_) scene_->RequestFrame();
     return id;
 }
 

@@ -42,9 +42,12 @@ TEST_F(HttpClientTest, RoutineSendsTheRequestAndResumesInALaterFrameWithTheAnswe
     HttpRequest request = Request("POST", server.url() + "/things?x=1", std::string("a\0b\xC3\xA9", 5));
     request.headers = {{"Content-Type", "application/octet-stream"}, {"X-Trace", "7"}, {"Expect", ""}};
     std::optional<HttpResult> result;
+    app.frames(1);
+    ASSERT_FALSE(app.scene.WantsFrame());
     owner.StartRoutine(AwaitInto(client, request, result));
 
-    EXPECT_FALSE(result);  // starting never waits for the network
+    EXPECT_FALSE(result);                 // starting never waits for the network
+    EXPECT_TRUE(app.scene.WantsFrame());  // an idle loop must not sleep on a request in flight
     EXPECT_EQ(client.inFlight(), 1u);
     ASSERT_TRUE(FramesUntil(app, [&] { return result.has_value(); }));
     EXPECT_TRUE(result->ok());
