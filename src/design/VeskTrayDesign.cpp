@@ -98,13 +98,16 @@ void LastCardFace(engine::Object& item, VeskManager& manager) {
 
 engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
     engine::Ref<VeskManager> ref = manager;
-    // The control that opens the tray, at the left of the centre panel; the open tray lies over it.
-    engine::Object& open = vesk_ui::Button(parent, "BtnEfekty", "Efekty", {24, 0, 0}, {170, vesk_ui::kFinger},
-                                           {216, 140, 13, 255}, [ref] {
-                                               if (ref) ref->OpenEffects();
-                                           });
+    // The control that opens the tray, in the centre panel's left margin beside the chess clock; the open
+    // tray lies over it.
+    engine::Object& open =
+        vesk_ui::Button(parent, "BtnEfekty", "Efekty", {4, 0, 0}, {112, 200}, {216, 140, 13, 255}, [ref] {
+            if (ref) ref->OpenEffects();
+        });
     open.SetAnchors({0, 0.5f}, {0, 0.5f});
     open.SetPivot({0, 0.5f});
+    open.Find("Label")->Stretch(2, 4, 2, 4);
+    open.Find("Label")->GetComponent<engine::Text>()->fontSize = 26;
     engine::Object& tray = parent.CreateChild("EffectsTray");
     tray.SetAnchors({0, 0.5f}, {1, 0.5f});
     tray.SetSize({0, kTrayHeight});
