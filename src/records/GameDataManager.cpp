@@ -83,7 +83,7 @@ void GameDataManager::OnClickPoslatZaznam() {
     SetShown(goPanelVyberFrakce, true);
 }
 
-void GameDataManager::OnFactionPicked(engine::Ref<engine::Object>& group) {
+void GameDataManager::OnFactionPicked(const engine::Ref<engine::Object>& group) {
     SetShown(group, false);
     if (isDruhaFrakceVybrana) {
         SentGameData();

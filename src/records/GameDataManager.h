@@ -49,7 +49,7 @@ class GameDataManager : public engine::Behaviour {
 
   private:
     void StoreRound(std::int32_t bodyHrac1, std::int32_t bodyHrac2);
-    void OnFactionPicked(engine::Ref<engine::Object>& group);
+    void OnFactionPicked(const engine::Ref<engine::Object>& group);
     static void SetShown(const engine::Ref<engine::Object>& o, bool shown);
     static void ReportDataSent();
     bool IsTest() const;
