@@ -1,0 +1,177 @@
+// Whole matches played the way players at a table would: through the menu, the coin panel, drags from the
+// tray, the editor and the record panels, with the live-score service and the document store for real.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board_variant/FullAppFixture.h"
+#include "board_variant/VeskManager.h"
+#include "match_aids/TimerManager.h"
+#include "net/DocumentStore.h"
+
+using GameState = Konstanty::GameState;
+
+namespace {
+const std::string kPage = "Pages/Vesk/";
+const std::string kTray = kPage + "EffectsTray/TrayContent/";
+const std::string kEditor = kPage + "CardEditPanel/Box/";
+
+std::string RowArea(int row) {
+    std::string half = row < 3 ? "Player1Rows" : "Player2Rows";
+    return kPage + half + "/Row" + std::to_string(row) + "/DropArea";
+}
+
+class Match : public FullApp {
+  public:
+    // A new card on `row`, its base strength set by dragging the slider to a toggle's column, then closed.
+    void LayNewCard(int row, const std::string& sliderTo) {
+        app.tap(kPage + "BtnEfekty");
+        app.drag(kTray + "NovaKarta", RowArea(row));
+        app.drag(kEditor + "SilaSlider", kEditor + sliderTo);
+        app.tap(kEditor + "Zavrit");
+    }
+    void LayLastCard(int row) {
+        app.tap(kPage + "BtnEfekty");
+        app.drag(kTray + "PosledniKarta", RowArea(row));
+    }
+    int Total(int player) {
+        app.advance(0.2);  // any delayed recount has run
+        auto& label = app.at(kPage + "CenterPanel/Player" + std::to_string(player) + "Sum/Sum");
+        return std::stoi(label.GetComponent<engine::Text>()->text);
+    }
+    void EndRound() {
+        OpenVeskSubMenu();
+        app.tap("NabidkaVesk/MenuBtnNoveKolo");
+        app.advance(0.2);
+    }
+};
+
+const StoreValue* Field(const StoredDocument& d, const char* name) {
+    const StoreValue* v = FindStoreField(d.fields, name);
+    EXPECT_NE(v, nullptr) << name;
+    static const StoreValue none;
+    return v ? v : &none;
+}
+}  // namespace
+
+TEST(VeskMatchEndToEnd, UntimedMatchOfThreeRoundsEndsAsOneDocument) {
+    Match m;
+    auto& vesk = *VeskManager::instance;
+    m.app.tap("MenuBar/BtnVesk");
+    m.TossCoin();
+    ASSERT_EQ(vesk.ActualGameState(), GameState::FIRST_ROUND);
+
+    int scores[3][2];
+    // Round 1: one card each; player 2 stronger.
+    m.LayNewCard(0, "Quen");
+    m.LayNewCard(4, "Povzbuzeni");
+    scores[0][0] = m.Total(1), scores[0][1] = m.Total(2);
+    ASSERT_GT(scores[0][0], 0);
+    ASSERT_GT(scores[0][1], scores[0][0]);
+    m.EndRound();
+    EXPECT_EQ(m.Total(1), 0) << "the board is cleared between rounds";
+    EXPECT_EQ(m.Total(2), 0);
+
+    // Round 2: two cards for player 1 only.
+    m.LayNewCard(1, "Quen");
+    m.LayLastCard(2);
+    scores[1][0] = m.Total(1), scores[1][1] = m.Total(2);
+    ASSERT_GT(scores[1][0], 0);
+    ASSERT_EQ(scores[1][1], 0);
+    m.EndRound();
+    ASSERT_EQ(vesk.ActualGameState(), GameState::THIRD_ROUND);
+
+    // Round 3: player 2 again.
+    m.LayNewCard(5, "Povzbuzeni");
+    m.LayNewCard(3, "Povzbuzeni");
+    scores[2][0] = m.Total(1), scores[2][1] = m.Total(2);
+    ASSERT_GT(scores[2][1], scores[2][0]);
+
+    // A new match: the record is offered, sent, and both players pick their factions.
+    m.OpenVeskSubMenu();
+    m.app.tap("NabidkaVesk/BtnNovaHra");
+    m.app.tap(kPage + "PanelPotvrzeniOdeslani/Box/BtnPoslat");
+    m.app.tap(kPage + "PanelVyberFrakce/VyberFrakce1/BtnMO");
+    m.app.tap(kPage + "PanelVyberFrakce/VyberFrakce2/BtnSK");
+    EXPECT_TRUE(m.app.at(kPage + "PanelDekovani").activeInHierarchy());
+    m.app.tap(kPage + "PanelDekovani/Box/BtnZavrit");
+    EXPECT_EQ(vesk.ActualGameState(), GameState::COIN_FLIP);
+    EXPECT_EQ(m.Total(1), 0);
+    EXPECT_EQ(m.Total(2), 0);
+
+    for (int i = 0; i < 400 && !m.app.logged("Updated gamesData"); ++i) {
+        m.app.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(m.app.logged("Updated gamesData"));
+
+    DocumentStore store;
+    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(m.app.dataDir()), false)) << store.error();
+    auto docs = store.List("gamesData");
+    ASSERT_EQ(docs.size(), 1u);
+    const StoredDocument& d = docs[0];
+    const char* names[3][2] = {{"round1_player1_score", "round1_player2_score"},
+                               {"round2_player1_score", "round2_player2_score"},
+                               {"round3_player1_score", "round3_player2_score"}};
+    for (int r = 0; r < 3; ++r)
+        for (int p = 0; p < 2; ++p) EXPECT_EQ(Field(d, names[r][p])->integer, scores[r][p]) << names[r][p];
+    EXPECT_EQ(Field(d, "winner_player")->integer, 2);
+    EXPECT_EQ(Field(d, "player1_faction")->text, "MO");
+    EXPECT_EQ(Field(d, "player2_faction")->text, "SK");
+    EXPECT_EQ(Field(d, "winning_faction")->text, "SK");
+    EXPECT_FALSE(Field(d, "is_timed_game")->boolean());
+}
+
+TEST(VeskMatchEndToEnd, TimedMatchGivesTheLeaderTheFirstMoveOfTheNextRound) {
+    Match m;
+    auto& vesk = *VeskManager::instance;
+    m.app.tap("MenuBar/BtnVesk");
+    m.OpenVeskSubMenu();
+    m.app.tap("NabidkaVesk/BtnNovaCasovanaHra");
+    m.TossCoin();
+    ASSERT_EQ(vesk.ActualGameState(), GameState::TIMER_1);
+    m.app.tap(kPage + "CountdownPanel/Box/BtnDone");
+    ASSERT_EQ(vesk.ActualGameState(), GameState::FIRST_ROUND);
+
+    TimerManager& clock = *vesk.TimeManager();
+    // Player 2 leads round 1.
+    m.LayNewCard(4, "Povzbuzeni");
+    ASSERT_GT(m.Total(2), m.Total(1));
+    // The clock runs: a tap on it starts the player to move's time.
+    engine::Vec2 at = clock.object().worldBounds().Center();
+    m.app.pointerDown(at);
+    m.app.pointerUp(at);
+    m.app.advance(3);
+    EXPECT_TRUE(clock.IsClockRunning());
+
+    m.EndRound();
+    EXPECT_FALSE(clock.IsClockRunning()) << "ending the round stops the clock";
+    EXPECT_FALSE(clock.IsPlayer1Turn()) << "the leader of round 1 moves first in round 2";
+    EXPECT_EQ(vesk.ActualGameState(), GameState::TIMER_2);
+    EXPECT_TRUE(m.app.at(kPage + "CountdownPanel").activeInHierarchy()) << "the countdown between rounds";
+    m.app.tap(kPage + "CountdownPanel/Box/BtnDone");
+    EXPECT_EQ(vesk.ActualGameState(), GameState::SECOND_ROUND);
+}
+
+TEST(VeskMatchEndToEnd, LiveScoreRequestsOfOneRoundInOrder) {
+    Match m;
+    m.app.tap("MenuBar/BtnVesk");
+    m.TossCoin();
+    ASSERT_TRUE(m.WaitForLiveScore(2));  // start-up recount and the page's delayed recount
+    m.liveScore.ClearRequests();
+
+    m.LayNewCard(0, "Quen");  // the drop recounts, closing the editor recounts
+    int p1 = m.Total(1);
+    m.EndRound();  // new game signal, then the delayed recount of the empty board
+    ASSERT_TRUE(m.WaitForLiveScore(4));
+    auto r = m.liveScore.requests();
+    std::sort(r.begin(), r.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    ASSERT_EQ(r.size(), 4u);
+    for (auto& q : r) EXPECT_EQ(q.method, "PATCH");
+    EXPECT_EQ(r[0].path, "/api/kardelka/score");
+    EXPECT_EQ(r[0].body, R"({"scoreA":0,"scoreB":0})") << "the new card starts at 0";
+    EXPECT_EQ(r[1].body, R"({"scoreA":)" + std::to_string(p1) + R"(,"scoreB":0})");
+    EXPECT_EQ(r[2].path, "/api/kardelka/new-game");
+    EXPECT_EQ(r[2].body, "{}");
+    EXPECT_EQ(r[3].body, R"({"scoreA":0,"scoreB":0})");
+}
