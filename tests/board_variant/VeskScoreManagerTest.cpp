@@ -6,6 +6,7 @@
 
 #include "board_variant/VeskBoardFixture.h"
 #include "board_variant/VeskScoreManager.h"
+#include "board_variant/live_score/BRAXO_API.h"
 
 namespace {
 
@@ -156,18 +157,38 @@ TEST(VeskScoreRules, RowsStayApartAndPlayerTotalsAddTheirRows) {
     EXPECT_EQ(board.rowLabel(3), "33");
 }
 
-TEST(VeskScoreRules, RecountWithoutALiveScoreClientIsLoggedAndStillShown) {
-    F board;
-    board.score->braxo_api = nullptr;
-    board.addCard(2, {9});
-    board.score->updateCardsPoints();
-    EXPECT_EQ(board.rowLabel(2), "9");
-    EXPECT_EQ(board.sumLabel(1), "9");
-    EXPECT_TRUE(board.app.logged("Score post failed to start: no live-score client is set"));
-    bool error = false;
-    for (auto& line : board.app.platform.log)
-        error |= line.level == engine::LogLevel::Error && line.message.find("Score post failed") == 0;
-    EXPECT_TRUE(error);
+TEST(VeskScoreRules, APostThatCannotStartIsLoggedAndTheRecountStands) {
+    // No client at all, and a real client whose service address cannot even be parsed.
+    for (bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "no client" : "malformed address");
+        F board;
+        if (missing)
+            board.score->braxo_api = nullptr;
+        else
+            board.score->braxo_api->endpoint = "::not a url::";
+        auto failures = [&board] {
+            size_t n = 0;
+            for (auto& line : board.app.platform.log)
+                n += line.level == engine::LogLevel::Error &&
+                     line.message.starts_with("Score post failed to start: ");
+            return n;
+        };
+        board.addCard(2, {9});
+        board.score->updateCardsPoints();
+        EXPECT_EQ(board.rowLabel(2), "9");
+        EXPECT_EQ(board.sumLabel(1), "9");
+        EXPECT_EQ(failures(), 1u);
+        if (missing) {
+            EXPECT_TRUE(board.app.logged("Score post failed to start: no live-score client is set"));
+        }
+
+        // Nothing is left half done: the next recount counts, shows and fails to post the same way.
+        board.addCard(2, {1});
+        board.score->updateCardsPoints();
+        EXPECT_EQ(board.sumLabel(1), "10");
+        EXPECT_EQ(board.score->player1.sum, 10);
+        EXPECT_EQ(failures(), 2u);
+    }
 }
 
 }  // namespace
