@@ -112,6 +112,20 @@ TEST_F(RenderTest, HalfTurnedSideIsMirroredThroughItsPivot) {
     EXPECT_EQ(At(50, 25), kWhite);
 }
 
+TEST_F(RenderTest, RoundedOutlineFollowsTheCurve) {
+    auto& knob = Box(app.root(), "Knob", {200, 200, 400, 400}, {0, 0, 1, 1});
+    auto* image = knob.GetComponent<Image>();
+    image->cornerRadius = 200;
+    image->outline = {1, 0, 0, 1};
+    image->outlineWidth = 20;
+    Render();
+    EXPECT_EQ(At(200, 200), kBlue);
+    EXPECT_EQ(At(103, 200), kRed);    // on the ring, left middle
+    EXPECT_EQ(At(200, 296), kRed);    // bottom middle
+    EXPECT_EQ(At(104, 104), kWhite);  // the bounding box's corner stays outside the circle
+    EXPECT_EQ(At(296, 104), kWhite);
+}
+
 TEST_F(RenderTest, TiltSquashesVertically) {
     auto& coin = Box(app.root(), "Coin", {340, 760, 400, 400}, {1, 0, 0, 1});
     coin.SetPivot({0.5f, 0.5f});

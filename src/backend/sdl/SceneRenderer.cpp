@@ -134,7 +134,13 @@ void SceneRenderer::DrawObject(const engine::Object& o, const engine::Affine& pa
     }
 }
 
-void SceneRenderer::Outline(const engine::Rect& r, float radius, const engine::Affine& m,
+int SceneRenderer::CornerSteps(float radius, const engine::Affine& m) {
+    // Enough segments per corner that the curve looks round at the drawn size.
+    float pixelRadius = radius * std::max(ScaleX(m), ScaleY(m));
+    return std::clamp(static_cast<int>(pixelRadius / 3), 3, 16);
+}
+
+void SceneRenderer::Outline(const engine::Rect& r, float radius, int steps, const engine::Affine& m,
                             std::vector<SDL_FPoint>& out) const {
     out.clear();
     float w = std::fabs(r.w), h = std::fabs(r.h);
@@ -147,9 +153,6 @@ void SceneRenderer::Outline(const engine::Rect& r, float radius, const engine::A
         }
         return;
     }
-    // Enough segments per corner that the curve looks round at the drawn size.
-    float pixelRadius = radius * std::max(ScaleX(m), ScaleY(m));
-    int steps = std::clamp(static_cast<int>(pixelRadius / 3), 3, 16);
     const engine::Vec2 centres[4] = {{r.x + w - radius, r.y + radius},
                                      {r.x + w - radius, r.y + h - radius},
                                      {r.x + radius, r.y + h - radius},
@@ -178,7 +181,7 @@ void SceneRenderer::FillShape(const engine::Rect& r, float radius, const engine:
         SDL_RenderFillRectF(renderer_, &fr);
         return;
     }
-    Outline(r, radius, m, outer_);
+    Outline(r, radius, CornerSteps(radius, m), m, outer_);
     // A fan around the centre: the outline is convex.
     auto centre = m.Apply(r.Center());
     vertices_.clear();
@@ -199,12 +202,13 @@ void SceneRenderer::StrokeShape(const engine::Rect& r, float radius, float width
     float w = std::fabs(r.w), h = std::fabs(r.h);
     float outerRadius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
     engine::Rect inside{r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width};
-    // Both outlines need the same number of points, so a sharp inner corner is a zero-radius arc.
-    Outline(r, std::max(outerRadius, 0.001f), m, outer_);
-    Outline(inside, std::max(outerRadius - width, 0.0005f), m, inner_);
-    if (outer_.size() != inner_.size()) {
-        Outline(r, 0, m, outer_);
-        Outline(inside, 0, m, inner_);
+    // Both outlines need the same number of points, so a sharp inner corner is an arc of almost no radius.
+    int steps = CornerSteps(outerRadius, m);
+    Outline(r, std::max(outerRadius, 0.001f), steps, m, outer_);
+    Outline(inside, std::max(outerRadius - width, 0.0005f), steps, m, inner_);
+    if (outer_.size() != inner_.size()) {  // the outline fills the whole shape: no inner curve is left
+        Outline(r, 0, steps, m, outer_);
+        Outline(inside, 0, steps, m, inner_);
     }
     SDL_Color c = ToSdl(color);
     vertices_.clear();

@@ -38,7 +38,8 @@ class SceneRenderer {
     void DrawTexture(SDL_Texture* texture, const engine::Rect& r, const engine::Affine& m);
     void DrawText(const engine::Text& text, const engine::Rect& r, const engine::Affine& m);
     void DrawCaret(const engine::Text& label);
-    void Outline(const engine::Rect& r, float radius, const engine::Affine& m,
+    static int CornerSteps(float radius, const engine::Affine& m);
+    void Outline(const engine::Rect& r, float radius, int steps, const engine::Affine& m,
                  std::vector<SDL_FPoint>& out) const;
 
     SDL_Renderer* renderer_;
