@@ -27,9 +27,9 @@ void BuildHomePage(engine::Object& page, ShellDesign& shell) {
          "• Vesk – body naší varianty s efekty řad\n"
          "• hod mincí o začínajícího hráče\n"
          "• šachové hodiny a odpočty časované hry\n"
-         "• průvodce turnajem a tabulku každý s každým\n"
+         "• průvodce turnajem a tabulka výsledků\n"
          "• záznam zápasu a živé skóre\n"
-         "• novinky verzí, volbu pozadí a hlasitost hudby",
+         "• novinky, volba pozadí a hlasitost hudby",
          "Stránky přepínáte tlačítky v dolní liště. Druhé klepnutí na tlačítko otevřené stránky otevře "
          "její nabídku, například novou hru nebo konec kola."});
 

@@ -8,21 +8,34 @@
 
 namespace ShellWidgets {
 
-// Wrapped lines a paragraph needs across the page, estimated from its length in letters.
+// The height a paragraph needs across the page: its words wrapped at an estimate of the letters per line.
 static float ParagraphHeight(const std::string& text, float fontSize) {
-    size_t lines = 1;
-    size_t column = 0;
+    const size_t perLine = static_cast<size_t>(44 * 42 / fontSize);
+    size_t lines = 1, column = 0, word = 0;
+    auto endWord = [&] {
+        if (word == 0) return;
+        if (column > 0 && column + 1 + word > perLine) {
+            ++lines;
+            column = word;
+        } else {
+            column += (column > 0 ? 1 : 0) + word;
+        }
+        word = 0;
+    };
     for (unsigned char c : text) {
-        if ((c & 0xc0) == 0x80) continue;
-        if (c == '\n') {
+        if ((c & 0xc0) == 0x80) continue;  // continuation bytes of a UTF-8 letter
+        if (c == ' ') {
+            endWord();
+        } else if (c == '\n') {
+            endWord();
             ++lines;
             column = 0;
-        } else if (++column > 40 * 42 / fontSize) {
-            ++lines;
-            column = 0;
+        } else {
+            ++word;
         }
     }
-    return static_cast<float>(lines) * fontSize * 1.3f + 12;
+    endWord();
+    return static_cast<float>(lines) * fontSize * 1.2f + 12;
 }
 
 // Paragraphs one under another from top; returns where the next one would start.
