@@ -134,6 +134,11 @@ TEST(VeskBoardActionsCard, DuplicateKeepsTheBoostAndDeleteKeepsTheLastCard) {
     f.app.tap(f.path(*f.card(1, 0)));
     ASSERT_TRUE(f.editorOpen());
     EXPECT_EQ(f.manager->Row(), 1);
+    // Only the editor's copy changes while it is open.
+    f.app.tap(VeskActionsFixture::Editor("Demotivace"));
+    EXPECT_FALSE(f.card(1, 0)->Demotivace());
+    EXPECT_EQ(f.rowLabel(1), "9");
+    f.app.tap(VeskActionsFixture::Editor("Demotivace"));
     f.app.tap(VeskActionsFixture::Editor("Duplikovat"));
     EXPECT_FALSE(f.editorOpen());
     ASSERT_EQ(f.cards(1), 3u);
