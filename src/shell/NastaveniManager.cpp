@@ -44,6 +44,8 @@ void NastaveniManager::OnFirstRun() {
         }
         ShowBackground(backgrounds[0]);
     }
+    // The music plays from the start, at the volume the design gives the player.
+    if (audioSource) audioSource->Play();
     scene()->platform().SetKeepScreenAwake(true);
 }
 

@@ -62,6 +62,7 @@ TEST(ShellStartUpTest, StartUpLeavesHomeOpenCoinPanelsShownEditorAndTrayHiddenAn
     EXPECT_FLOAT_EQ(settings->backgroundSlider->maxValue, settings->backgrounds.size() - 1.0f);
     EXPECT_TRUE(f.app.platform.keepScreenAwake);
     EXPECT_FLOAT_EQ(f.app.platform.musicVolume, ShellValues::startVolume);
+    EXPECT_EQ(f.app.platform.playingClip, "theme");
     EXPECT_EQ(f.app.at("Pages/Patches/NotesView/Container").childCount(), 4u);
 
     // The end-round button of the variant board is the sub-menu's; hiding it refits the sub-menu.
