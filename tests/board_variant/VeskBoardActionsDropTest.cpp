@@ -135,3 +135,23 @@ TEST(VeskBoardActionsDrop, TrayItemGoesBackToItsPlaceAndAreasShowOnlyDuringTheDr
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VeskBoardActionsDrop, TheTrayScrollsSidewaysUnderAFinger) {
+    VeskActionsFixture f;
+    f.app.tap("Pages/Vesk/BtnEfekty");
+    engine::Object& last = f.app.at(VeskActionsFixture::TrayItem("Dwimeritka"));
+    ASSERT_GT(last.worldBounds().x, 1080) << "the last item starts off screen";
+    // A finger on the strip under the items pulls the tray to the left.
+    engine::Vec2 strip = f.app.at("Pages/Vesk/EffectsTray/Hint").worldBounds().Center();
+    f.app.pointerDown(strip);
+    for (int i = 1; i <= 10; ++i) f.app.pointerMove({strip.x - 200.0f * static_cast<float>(i), strip.y});
+    f.app.pointerUp({strip.x - 2000, strip.y});
+    EXPECT_LT(last.worldBounds().x + last.worldBounds().w, 1080.5f);
+    EXPECT_TRUE(f.app.at("Pages/Vesk/EffectsTray").activeSelf()) << "scrolling is not a drag of an item";
+    f.app.drag(VeskActionsFixture::TrayItem("Dwimeritka"), VeskBoardFixture::RowPath(2) + "/DropArea");
+    EXPECT_FALSE(f.app.at("Pages/Vesk/EffectsTray").activeSelf());
+}
+
+}  // namespace
