@@ -1,7 +1,10 @@
 #include "support/LocalHttpServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <strings.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -40,7 +43,8 @@ LocalHttpServer::LocalHttpServer(Scheme scheme) : scheme_(scheme) {
 }
 
 LocalHttpServer::~LocalHttpServer() {
-    Stop();
+    Shutdown();
+    ReleasePort();
     if (!certDir_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(certDir_, ec);
@@ -129,7 +133,7 @@ void LocalHttpServer::ClearRequests() {
     requests_.clear();
 }
 
-void LocalHttpServer::Stop() {
+void LocalHttpServer::Shutdown() {
     if (!server_) return;
     {
         std::lock_guard lock(mutex_);
@@ -141,8 +145,30 @@ void LocalHttpServer::Stop() {
     server_.reset();
 }
 
+void LocalHttpServer::Stop() {
+    if (!server_) return;
+    Shutdown();
+    // Keep the port bound but not listening: connections are refused, and no other socket of a test running
+    // in parallel can take the port before Start.
+    reserved_ = socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    setsockopt(reserved_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port_));
+    if (reserved_ >= 0 && bind(reserved_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        ReleasePort();
+}
+
+void LocalHttpServer::ReleasePort() {
+    if (reserved_ >= 0) close(reserved_);
+    reserved_ = -1;
+}
+
 void LocalHttpServer::Start() {
     if (server_) return;
+    ReleasePort();
     Listen(port_);
 }
 

@@ -66,7 +66,8 @@ class LocalHttpServer {
     bool WaitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     void ClearRequests();
 
-    // Stop closes the port; Start listens again on the same port. Both are no-ops when already so.
+    // Stop refuses connections (the port stays reserved for this server); Start listens on it again. Both are
+    // no-ops when already so.
     void Stop();
     void Start();
     bool running() const;
@@ -78,6 +79,8 @@ class LocalHttpServer {
         std::chrono::milliseconds delay{0};
     };
     void Listen(int port);
+    void Shutdown();
+    void ReleasePort();
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
@@ -90,6 +93,7 @@ class LocalHttpServer {
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+    int reserved_ = -1;  // while stopped: the port, bound and not listening
 };
 
 // Runs frames of the app (one per millisecond of real time, so the network can make progress) until done()

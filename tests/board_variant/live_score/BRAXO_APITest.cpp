@@ -146,6 +146,7 @@ TEST_F(BraxoApiTest, FiftyPostsInFlightAllComplete) {
 
 TEST_F(BraxoApiTest, StoppingTheRoutinesReleasesTheRequestsSilently) {
     server.Respond("/api/kardelka/score", 200, "late", 2s);
+    server.Respond("/api/kardelka/new-game", 200, "late", 2s);
     api.PostScore(1, 1);
     api.NewGame();
     ASSERT_TRUE(FramesUntil(app, [&] { return server.requestCount() == 2; }));
