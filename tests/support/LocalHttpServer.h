@@ -29,7 +29,9 @@ class TestApp;
 // LocalHttpServer(LocalHttpServer::Scheme::Https) serves TLS with a fresh self-signed certificate (made by
 // the openssl tool), which no verifying client trusts.
 //
-// All accessors are thread-safe. A delayed answer is cut short when the server stops.
+// All accessors are thread-safe. A delayed answer is cut short when the server stops. Declare the server
+// before the TestApp that talks to it: the app's keep-alive connections then close first, and stopping the
+// server does not wait up to a second for them.
 class LocalHttpServer {
   public:
     struct Request {
