@@ -20,9 +20,8 @@ class FullApp {
         app.frames(1);
     }
 
-    // The coin panel of the variant page: tap to spin, tap again until it has closed.
-    void TossCoin() {
-        const char* coin = "Pages/Vesk/CoinPanel";
+    // A board's coin panel: tap to spin, tap again until it has closed.
+    void TossCoin(const char* coin = "Pages/Vesk/CoinPanel") {
         for (int i = 0; i < 4 && app.at(coin).activeInHierarchy(); ++i) {
             app.tap(coin);
             app.advance(6);

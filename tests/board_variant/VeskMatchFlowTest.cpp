@@ -208,11 +208,7 @@ TEST(VeskMatchFlow, TheClassicBoardsCoinPanelReportsTheTossToo) {
     vesk.OnClickNewRound();
     ASSERT_EQ(vesk.ActualGameState(), GameState::SECOND_ROUND);
     full.app.tap("MenuBar/BtnKardel");
-    const char* coin = "Pages/Kardel/CoinPanel";
-    for (int i = 0; i < 4 && full.app.at(coin).activeInHierarchy(); ++i) {
-        full.app.tap(coin);
-        full.app.advance(6);
-    }
+    full.TossCoin("Pages/Kardel/CoinPanel");
     EXPECT_EQ(vesk.ActualGameState(), GameState::FIRST_ROUND)
         << "a toss report during a round restarts at round 1";
     EXPECT_EQ(GameDataManager::instance->Data().round2_player1_score, -1) << "the record's rounds stay";
