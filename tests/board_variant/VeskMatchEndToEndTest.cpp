@@ -2,6 +2,7 @@
 // tray, the editor and the record panels, with the live-score service and the document store for real.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "board_variant/FullAppFixture.h"
@@ -153,25 +154,33 @@ TEST(VeskMatchEndToEnd, TimedMatchGivesTheLeaderTheFirstMoveOfTheNextRound) {
     EXPECT_EQ(vesk.ActualGameState(), GameState::SECOND_ROUND);
 }
 
-TEST(VeskMatchEndToEnd, LiveScoreRequestsOfOneRoundInOrder) {
+TEST(VeskMatchEndToEnd, LiveScoreRequestsOfOneRound) {
+    // Requests travel on several connections and may arrive in any order, so each step waits for its
+    // request before the next one is made; the end of the round makes two at once.
     Match m;
     m.app.tap("MenuBar/BtnVesk");
     m.TossCoin();
     ASSERT_TRUE(m.WaitForLiveScore(2));  // start-up recount and the page's delayed recount
     m.liveScore.ClearRequests();
 
-    m.LayNewCard(0, "Quen");  // the drop recounts, closing the editor recounts
+    m.app.tap(kPage + "BtnEfekty");
+    m.app.drag(kTray + "NovaKarta", RowArea(0));  // the drop recounts: the new card starts at 0
+    ASSERT_TRUE(m.WaitForLiveScore(1));
+    m.app.drag(kEditor + "SilaSlider", kEditor + "Quen");
+    m.app.tap(kEditor + "Zavrit");  // closing the editor recounts
+    ASSERT_TRUE(m.WaitForLiveScore(2));
     int p1 = m.Total(1);
-    m.EndRound();  // new game signal, then the delayed recount of the empty board
+    m.EndRound();  // the new-game signal, and the delayed recount of the empty board
     ASSERT_TRUE(m.WaitForLiveScore(4));
+
     auto r = m.liveScore.requests();
-    std::sort(r.begin(), r.end(), [](auto& a, auto& b) { return a.order < b.order; });
     ASSERT_EQ(r.size(), 4u);
     for (auto& q : r) EXPECT_EQ(q.method, "PATCH");
     EXPECT_EQ(r[0].path, "/api/kardelka/score");
-    EXPECT_EQ(r[0].body, R"({"scoreA":0,"scoreB":0})") << "the new card starts at 0";
+    EXPECT_EQ(r[0].body, R"({"scoreA":0,"scoreB":0})");
+    EXPECT_EQ(r[1].path, "/api/kardelka/score");
     EXPECT_EQ(r[1].body, R"({"scoreA":)" + std::to_string(p1) + R"(,"scoreB":0})");
-    EXPECT_EQ(r[2].path, "/api/kardelka/new-game");
-    EXPECT_EQ(r[2].body, "{}");
-    EXPECT_EQ(r[3].body, R"({"scoreA":0,"scoreB":0})");
+    std::multiset<std::string> last{r[2].path + " " + r[2].body, r[3].path + " " + r[3].body};
+    EXPECT_EQ(last, (std::multiset<std::string>{"/api/kardelka/new-game {}",
+                                                R"(/api/kardelka/score {"scoreA":0,"scoreB":0})"}));
 }
