@@ -248,6 +248,7 @@ void SceneRenderer::DrawText(const engine::Text& text, const engine::Rect& r, co
     key.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * sx)));
     key.bold = text.bold;
     key.wrapWidth = text.wrap ? std::max(0, static_cast<int>(std::floor(r.w * sx))) : 0;
+    key.fitWidth = std::max(0, static_cast<int>(std::floor(r.w * sx)));
     SDL_Color c = ToSdl(text.color);
     key.rgba = (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a;
     key.align = text.hAlign;

@@ -1,5 +1,8 @@
 #include "backend/sdl/TextCache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace backend {
 
 TextCache::~TextCache() {
@@ -15,7 +18,8 @@ const TextCache::Entry& TextCache::Get(const Key& key) {
         std::string shown = key.text;
         std::erase(shown, '\r');
         if (!shown.empty()) {
-            TTF_Font* font = fonts_.Get(key.pixelSize, key.bold);
+            int size = FittingSize(shown, key.pixelSize, key.bold, key.fitWidth, key.wrapWidth > 0);
+            TTF_Font* font = fonts_.Get(size, key.bold);
             SDL_Color color{static_cast<Uint8>(key.rgba >> 24), static_cast<Uint8>(key.rgba >> 16),
                             static_cast<Uint8>(key.rgba >> 8), 255};
             SDL_Surface* surface = nullptr;
@@ -44,6 +48,31 @@ const TextCache::Entry& TextCache::Get(const Key& key) {
     }
     it->second.lastUsed = draw_;
     return it->second;
+}
+
+int TextCache::FittingSize(const std::string& text, int pixelSize, bool bold, int width, bool wrapped) {
+    if (width <= 0) return pixelSize;
+    // The pieces that may not be broken: words when the text wraps, else whole lines.
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        bool cut = c == '\n' || (wrapped && c == ' ');
+        if (cut)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    auto widest = [&](int size) {
+        int w = 0;
+        for (auto& p : pieces) w = std::max(w, MeasureWidth(p, size, bold));
+        return w;
+    };
+    int size = pixelSize;
+    for (int tries = 0; tries < 8 && size > kMinPixelSize; ++tries) {
+        int w = widest(size);
+        if (w <= width) break;
+        size = std::max(kMinPixelSize, std::min(size - 1, size * width / w));
+    }
+    return size;
 }
 
 int TextCache::MeasureWidth(const std::string& text, int pixelSize, bool bold) {

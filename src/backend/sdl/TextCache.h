@@ -21,9 +21,10 @@ class TextCache {
         int pixelSize = 0;
         bool bold = false;
         int wrapWidth = 0;  // pixels; 0 = one line
+        int fitWidth = 0;   // pixels the label is wide; a word (or a line) wider than this shrinks the font
         std::uint32_t rgba = 0;
         engine::HAlign align = engine::HAlign::Left;
-        auto Tie() const { return std::tie(text, pixelSize, bold, wrapWidth, rgba, align); }
+        auto Tie() const { return std::tie(text, pixelSize, bold, wrapWidth, fitWidth, rgba, align); }
         friend bool operator<(const Key& a, const Key& b) { return a.Tie() < b.Tie(); }
     };
     struct Entry {
@@ -45,8 +46,13 @@ class TextCache {
     size_t size() const { return entries_.size(); }
 
     static constexpr std::uint64_t kKeepDraws = 120;
+    static constexpr int kMinPixelSize = 6;
 
   private:
+    // The largest size up to pixelSize at which no word (wrapped text) or line fits outside `width`, so
+    // that a long word is never broken in the middle.
+    int FittingSize(const std::string& text, int pixelSize, bool bold, int width, bool wrapped);
+
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     std::map<Key, Entry> entries_;
