@@ -23,11 +23,11 @@ void BuildHomePage(engine::Object& page, ShellDesign& shell) {
         {"Hráči kladou skutečné karty na stůl a jeden z nich je zrcadlí v aplikaci. Aplikace po každé "
          "změně přepočítá sílu každé karty, součty řad i celkové body obou hráčů.",
          "Co aplikace nabízí:\n"
-         "• Kardel – body podle klasických pravidel\n"
+         "• Kardel – body podle klasických pravidel (připravujeme)\n"
          "• Vesk – body naší varianty s efekty řad\n"
          "• hod mincí o začínajícího hráče\n"
          "• šachové hodiny a odpočty časované hry\n"
-         "• průvodce turnajem a tabulka výsledků\n"
+         "• průvodce turnajem a tabulka výsledků (připravujeme)\n"
          "• záznam zápasu a živé skóre\n"
          "• novinky, volba pozadí a hlasitost hudby",
          "Stránky přepínáte tlačítky v dolní liště. Druhé klepnutí na tlačítko otevřené stránky otevře "

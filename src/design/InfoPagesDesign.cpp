@@ -16,9 +16,8 @@ void BuildInformacePage(engine::Object& page, ShellDesign& shell) {
          "zápase "
          "alespoň o dvou kolech nabídne odeslání záznamu zápasu: skóre kol, frakce, vítěze, datum a verzi "
          "aplikace.",
-         "Po ukončení aplikace zůstává jen tabulka turnaje každý s každým, uložená v souboru. Nastavení "
-         "pozadí a "
-         "hlasitosti platí do konce běhu."});
+         "Odeslané záznamy zápasů se ukládají v zařízení (a odtud se nahrávají, je-li nastaveno úložiště), "
+         "stejně jako tabulka turnaje každý s každým. Nastavení pozadí a hlasitosti platí do konce běhu."});
     ShellWidgets::VersionLabel(page, shell);
 }
 
@@ -53,6 +52,9 @@ void BuildTestovaniPage(engine::Object& page, ShellDesign& shell) {
                                  {"Toto sestavení není testovací. Záznamy zápasů se odesílají jako ostré."});
 }
 
+// A page whose board is not in the app yet: its title and a word that it is coming.
 void BuildTitledPage(engine::Object& page, ShellDesign& shell, const char* title) {
     ShellWidgets::PageTitle(page, shell, title);
+    ShellWidgets::Divider(page, shell, 200);
+    ShellWidgets::Paragraphs(page, shell, 240, {"Tuto stránku připravujeme pro další verzi aplikace."});
 }
