@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -143,6 +144,7 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
     bool menu = false;
     std::string target = ClickTarget(centre, menu);
     ASSERT_FALSE(target.empty()) << "nothing on the start-up screen takes a click";
+    std::cout << "clicking " << target << (menu ? " and expecting its page" : "") << '\n';
 
     TempDir dir;
     int displayPipe[2];

@@ -9,7 +9,8 @@ namespace backend {
 
 SdlWindow::SdlWindow(const WindowDef& def) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError() +
+                                 " (no display? --headless runs without one)");
     fonts_ = std::make_unique<Fonts>();
     window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
