@@ -124,7 +124,7 @@ int RunWindow(const AppOptions& options, std::ostream& err, std::chrono::steady_
             engine::Scene scene(platform);
             BuildAppDesign(scene, MakeConfig(options, platform.PersistentDataPath()));
             platform.LogInfo(std::string("Data folder ") + platform.PersistentDataPath().string() + ", " +
-                             "renderer " + window.rendererName() +
+                             "video " + SDL_GetCurrentVideoDriver() + ", renderer " + window.rendererName() +
                              (window.accelerated() ? " (accelerated)" : " (software)"));
             if (options.traceInput) {
                 window.onPress = [&scene, &platform](engine::Vec2 p) {

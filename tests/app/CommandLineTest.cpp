@@ -59,6 +59,14 @@ TEST_F(CommandLineTest, BadFlagsAndValuesExitTwoWithAReason) {
     }
 }
 
+TEST_F(CommandLineTest, WindowWithoutADisplaySaysSoInsteadOfRunningUnseen) {
+    auto r = RunProcess("cd " + ShellQuote(dir.path().string()) +
+                        " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
+                        ShellQuote(binary) + " --data-dir data");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
 TEST_F(CommandLineTest, ScriptOverTheFullDesignReportsTheFailedLine) {
     auto script =
         WriteScript("fails.kscript", "# starts fine\nframes 2\nexpect Pages active false\nframes 1\n");

@@ -11,6 +11,15 @@ SdlWindow::SdlWindow(const WindowDef& def) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError() +
                                  " (no display? --headless runs without one)");
+    // Without a display SDL falls back to drivers that draw nowhere; a window nobody sees is no use unless
+    // it was asked for (tests).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display found (SDL could only offer its " + driver +
+                                 " driver); --headless runs without one");
+    }
     fonts_ = std::make_unique<Fonts>();
     window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
