@@ -49,6 +49,20 @@ SDL_Rect Bounds(const engine::Rect& r, const engine::Affine& m) {
             static_cast<int>(std::floor(y1 + 0.5f)) - iy};
 }
 
+// Everything about a label that changes its pixels, for a label drawn sx pixels per unit wide.
+TextCache::Key LabelKey(const engine::Text& text, const engine::Rect& r, float sx) {
+    TextCache::Key key;
+    key.text = text.text;
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * sx)));
+    key.bold = text.bold;
+    key.wrapWidth = text.wrap ? std::max(0, static_cast<int>(std::floor(r.w * sx))) : 0;
+    key.fitWidth = std::max(0, static_cast<int>(std::floor(r.w * sx)));
+    SDL_Color c = ToSdl(text.color);
+    key.rgba = (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a;
+    key.align = text.hAlign;
+    return key;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
@@ -243,16 +257,7 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, const engine::Rect& r, con
 void SceneRenderer::DrawText(const engine::Text& text, const engine::Rect& r, const engine::Affine& m) {
     float sx = ScaleX(m);
     if (sx < 1e-6f) return;
-    TextCache::Key key;
-    key.text = text.text;
-    key.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * sx)));
-    key.bold = text.bold;
-    key.wrapWidth = text.wrap ? std::max(0, static_cast<int>(std::floor(r.w * sx))) : 0;
-    key.fitWidth = std::max(0, static_cast<int>(std::floor(r.w * sx)));
-    SDL_Color c = ToSdl(text.color);
-    key.rgba = (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a;
-    key.align = text.hAlign;
-    const TextCache::Entry& e = texts_.Get(key);
+    const TextCache::Entry& e = texts_.Get(LabelKey(text, r, sx));
     if (!e.texture) return;
     // Back to local units: the texture keeps its pixel size on screen (sharp), squashed only by a tilt.
     float tw = static_cast<float>(e.width) / sx, th = static_cast<float>(e.height) / sx;
@@ -272,8 +277,8 @@ void SceneRenderer::DrawCaret(const engine::Text& label) {
     float sx = ScaleX(m);
     if (sx < 1e-6f) return;
     engine::Rect r = o.localRect();
-    int pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * sx)));
-    float tw = static_cast<float>(texts_.MeasureWidth(label.text, pixelSize, label.bold)) / sx;
+    // The caret follows the text as drawn, a shrunk font included.
+    float tw = static_cast<float>(texts_.Get(LabelKey(label, r, sx)).width) / sx;
     float x = label.hAlign == engine::HAlign::Left     ? r.x + tw
               : label.hAlign == engine::HAlign::Center ? r.x + (r.w + tw) / 2
                                                        : r.x + r.w;

@@ -39,7 +39,7 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     const Entry& Get(const Key& key);
-    // Width in pixels of one line of text; for the caret after a label.
+    // Width in pixels of one line of text.
     int MeasureWidth(const std::string& text, int pixelSize, bool bold);
     // Ends one drawing pass: drops textures not used in the last kKeepDraws passes.
     void EndDraw();
