@@ -27,7 +27,7 @@ inline constexpr std::string_view backgroundSpace = "background/space";  // the 
 // The music starts at a comfortable level below full; a test build mutes it.
 inline constexpr float startVolume = 0.6f;
 
-// The custom edition: off in the ordinary build. Build with -DKARDEL_CUSTOM_EDITION=1 to apply it.
+// The custom edition: off in the ordinary build. Configure with -DKARDEL_CUSTOM_EDITION=ON to apply it.
 #ifndef KARDEL_CUSTOM_EDITION
 #define KARDEL_CUSTOM_EDITION 0
 #endif
