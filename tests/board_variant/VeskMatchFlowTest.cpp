@@ -69,7 +69,9 @@ TEST(VeskMatchFlow, StateTable) {
         std::string where = std::string(c.timed ? "timed " : "untimed ") + "report " + Name(c.report);
         EXPECT_EQ(Name(vesk.ActualGameState()), std::string(Name(c.expected))) << where;
         EXPECT_EQ(countdown->object().activeSelf(), c.countdown > 0) << where;
-        if (c.countdown > 0) EXPECT_FLOAT_EQ(countdown->Time(), c.countdown) << where;
+        if (c.countdown > 0) {
+            EXPECT_FLOAT_EQ(countdown->Time(), c.countdown) << where;
+        }
         EXPECT_EQ(vesk.MenuBtnNoveKolo->activeSelf(), c.endRoundShown) << where;
     }
 }
