@@ -12,6 +12,12 @@
 
 namespace {
 
+struct WheelCatcher : engine::Component {
+    std::vector<engine::Vec2> deltas;
+    bool Handles(engine::PointerKind kind) const override { return kind == engine::PointerKind::Scroll; }
+    void OnScroll(const engine::PointerEvent& e) override { deltas.push_back(e.delta); }
+};
+
 struct Lifecycle : engine::Behaviour {
     std::vector<bool> pauses;
     int quits = 0;
@@ -112,6 +118,20 @@ TEST_F(InputMapperTest, FirstFingerIsThePointerAndOthersAreIgnored) {
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0], (engine::Vec2{540, 480}));
     EXPECT_EQ(ups.size(), 1u);
+}
+
+TEST_F(InputMapperTest, WheelUpScrollsContentDown) {
+    auto& wheel = app.at("Pad").AddComponent<WheelCatcher>();
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 1, e.wheel.preciseY = 1;
+    e.wheel.mouseX = 500, e.wheel.mouseY = 480;
+    EXPECT_TRUE(Send(e));
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_TRUE(Send(e));
+    ASSERT_EQ(wheel.deltas.size(), 2u);
+    EXPECT_GT(wheel.deltas[0].y, 0);
+    EXPECT_EQ(wheel.deltas[1].y, -wheel.deltas[0].y);
 }
 
 TEST_F(InputMapperTest, TextAndKeysGoToTheFocusedField) {

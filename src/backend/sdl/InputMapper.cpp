@@ -70,8 +70,12 @@ bool InputMapper::Handle(const SDL_Event& e, engine::Scene& scene, bool& quit) {
                 ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y), ref));
             return true;
         case SDL_MOUSEWHEEL: {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+            int mx = e.wheel.mouseX, my = e.wheel.mouseY;  // where the pointer was when the wheel turned
+#else
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
+#endif
             float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
             events.Wheel(ToReference(static_cast<float>(mx), static_cast<float>(my), ref),
