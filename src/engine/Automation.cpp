@@ -10,6 +10,15 @@
 #include "engine/TextInput.h"
 
 namespace engine {
+namespace {
+// A path in quotes followed by what is wrong with it. Built by appending: g++ 12 warns falsely about
+// "literal" + std::string.
+std::string Quoted(std::string_view path, std::string_view what) {
+    std::string out = "\"";
+    out.append(path).append("\"").append(what);
+    return out;
+}
+}  // namespace
 
 std::string PathOf(const Object& o) {
     if (!o.parent()) return "";
@@ -19,7 +28,7 @@ std::string PathOf(const Object& o) {
         if (s.get() == &o) break;
         if (s->name() == o.name()) ++same;
     }
-    if (same) name += "[" + std::to_string(same) + "]";
+    if (same) name.append("[").append(std::to_string(same)).append("]");
     std::string up = PathOf(*o.parent());
     return up.empty() ? name : up + "/" + name;
 }
@@ -38,8 +47,10 @@ std::string DescribeObject(const Object& o) {
     out << o.name();
     if (o.tag() != "Untagged") out << " [" << o.tag() << "]";
     out << " active=" << (o.activeSelf() ? 1 : 0) << " rect=(" << rect << ")";
-    if (auto* t = o.GetComponent<Text>()) out << " text=\"" << t->text << "\" color=(" << FormatColor(t->color) << ")";
-    else if (auto* img = o.GetComponent<Image>()) out << " color=(" << FormatColor(img->color) << ")";
+    if (auto* t = o.GetComponent<Text>())
+        out << " text=\"" << t->text << "\" color=(" << FormatColor(t->color) << ")";
+    else if (auto* img = o.GetComponent<Image>())
+        out << " color=(" << FormatColor(img->color) << ")";
     return out.str();
 }
 
@@ -59,7 +70,7 @@ std::string DumpTree(const Object& o, int maxDepth) {
 
 Object* Driver::Find(std::string_view path, std::string* error) const {
     Object* o = scene_.root().Find(path);
-    if (!o && error) *error = "no object at \"" + std::string(path) + "\"";
+    if (!o && error) *error = "no object at " + Quoted(path, "");
     return o;
 }
 
@@ -67,11 +78,11 @@ std::string Driver::TouchPoint(std::string_view path, Vec2& at) const {
     std::string error;
     Object* o = Find(path, &error);
     if (!o) return error;
-    if (!o->activeInHierarchy()) return "\"" + std::string(path) + "\" is not active";
+    if (!o->activeInHierarchy()) return Quoted(path, " is not active");
     at = o->worldBounds().Center();
     Object* hit = scene_.events().HitTest(at);
-    if (!hit) return "\"" + std::string(path) + "\" does not catch the pointer";
-    if (!o->IsAncestorOf(*hit)) return "\"" + std::string(path) + "\" is covered by \"" + PathOf(*hit) + "\"";
+    if (!hit) return Quoted(path, " does not catch the pointer");
+    if (!o->IsAncestorOf(*hit)) return Quoted(path, " is covered by ") + Quoted(PathOf(*hit), "");
     return "";
 }
 
@@ -133,7 +144,7 @@ std::string Driver::Drag(std::string_view from, std::string_view to, int steps) 
     PointerMove(past);
     if (!scene_.events().dragging()) {
         PointerUp(past);
-        return "\"" + std::string(from) + "\" did not start a drag";
+        return Quoted(from, " did not start a drag");
     }
     Vec2 end;
     if (auto error = TouchPoint(to, end); !error.empty()) {

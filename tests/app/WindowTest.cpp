@@ -164,7 +164,7 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
     }
     close(displayPipe[0]);
     ASSERT_NE(display.find('\n'), std::string::npos) << "Xvfb did not report its display";
-    display = ":" + display.substr(0, display.find('\n'));
+    display = std::string(":").append(display.substr(0, display.find('\n')));
 
     auto log = dir.path() / "app.log";
     int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -21,7 +21,7 @@ TEST(RecordListing, NewestFirstWithRoundsWinnerTimingAndUploadState) {
     EXPECT_FALSE(std::filesystem::exists(DocumentStore::DefaultFile(dir.path())))
         << "listing creates nothing";
 
-    GameData older;
+    GameData older{};
     older.player1_faction = "MO";
     older.player2_faction = "NG";
     older.winning_faction = "MO";
@@ -30,7 +30,7 @@ TEST(RecordListing, NewestFirstWithRoundsWinnerTimingAndUploadState) {
     older.round1_player2_score = 8;
     older.round2_player1_score = 9;
     older.round2_player2_score = 7;
-    GameData newer;
+    GameData newer{};
     newer.player1_faction = "SK";
     newer.player2_faction = "ZA";
     newer.round1_player1_score = 1;

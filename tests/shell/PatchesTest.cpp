@@ -121,11 +121,12 @@ TEST(PatchesDatabazeTest, StartUpStacksTheFourNotesNewestFirstAndMovesTheContain
 TEST(PatchesDatabazeTest, AtMostTheFiveNewestNotesAreShown) {
     for (int count : {5, 6}) {
         NotesFixture f;
-        for (int i = 0; i < count; ++i) f.notes.patches.emplace_back("N" + std::to_string(i), "a\r\n");
+        for (int i = 0; i < count; ++i)
+            f.notes.patches.emplace_back(std::string("N").append(std::to_string(i)), "a\r\n");
         f.notes.CreatePatches();
         ASSERT_EQ(f.container.childCount(), 5u) << count;
-        EXPECT_EQ(f.name(0), "N" + std::to_string(count - 1));
-        EXPECT_EQ(f.name(4), "N" + std::to_string(count - 5));
+        EXPECT_EQ(f.name(0), std::string("N").append(std::to_string(count - 1)));
+        EXPECT_EQ(f.name(4), std::string("N").append(std::to_string(count - 5)));
     }
 }
 
