@@ -21,25 +21,24 @@ TEST(RecordListing, NewestFirstWithRoundsWinnerTimingAndUploadState) {
     EXPECT_FALSE(std::filesystem::exists(DocumentStore::DefaultFile(dir.path())))
         << "listing creates nothing";
 
-    GameData older{};
-    older.player1_faction = "MO";
-    older.player2_faction = "NG";
-    older.winning_faction = "MO";
-    older.winner_player = 1;
-    older.round1_player1_score = 10;
-    older.round1_player2_score = 8;
-    older.round2_player1_score = 9;
-    older.round2_player2_score = 7;
-    GameData newer{};
-    newer.player1_faction = "SK";
-    newer.player2_faction = "ZA";
-    newer.round1_player1_score = 1;
-    newer.round1_player2_score = 2;
-    newer.round2_player1_score = 2;
-    newer.round2_player2_score = 1;
-    newer.round3_player1_score = 5;
-    newer.round3_player2_score = 5;
-    newer.is_timed_game = true;
+    // Built whole: member-by-member assignment of short texts trips a false g++ 12 warning.
+    const GameData older{.player1_faction = "MO",
+                         .player2_faction = "NG",
+                         .winning_faction = "MO",
+                         .winner_player = 1,
+                         .round1_player1_score = 10,
+                         .round1_player2_score = 8,
+                         .round2_player1_score = 9,
+                         .round2_player2_score = 7};
+    const GameData newer{.player1_faction = "SK",
+                         .player2_faction = "ZA",
+                         .round1_player1_score = 1,
+                         .round1_player2_score = 2,
+                         .round2_player1_score = 2,
+                         .round2_player2_score = 1,
+                         .round3_player1_score = 5,
+                         .round3_player2_score = 5,
+                         .is_timed_game = true};
     {
         DocumentStore store;
         ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(dir.path())));
