@@ -22,22 +22,35 @@ TEST(RecordListing, NewestFirstWithRoundsWinnerTimingAndUploadState) {
         << "listing creates nothing";
 
     // Built whole: member-by-member assignment of short texts trips a false g++ 12 warning.
-    const GameData older{.player1_faction = "MO",
+    const GameData older{.date = {},
+                         .app_version = {},
+                         .player1_faction = "MO",
                          .player2_faction = "NG",
                          .winning_faction = "MO",
                          .winner_player = 1,
                          .round1_player1_score = 10,
                          .round1_player2_score = 8,
                          .round2_player1_score = 9,
-                         .round2_player2_score = 7};
-    const GameData newer{.player1_faction = "SK",
+                         .round2_player2_score = 7,
+                         .round3_player1_score = -1,
+                         .round3_player2_score = -1,
+                         .is_test = false,
+                         .device_id = {},
+                         .is_timed_game = false};
+    const GameData newer{.date = {},
+                         .app_version = {},
+                         .player1_faction = "SK",
                          .player2_faction = "ZA",
+                         .winning_faction = {},
+                         .winner_player = 0,
                          .round1_player1_score = 1,
                          .round1_player2_score = 2,
                          .round2_player1_score = 2,
                          .round2_player2_score = 1,
                          .round3_player1_score = 5,
                          .round3_player2_score = 5,
+                         .is_test = false,
+                         .device_id = {},
                          .is_timed_game = true};
     {
         DocumentStore store;
