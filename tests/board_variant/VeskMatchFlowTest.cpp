@@ -183,23 +183,28 @@ TEST(VeskMatchFlow, NewMatchAfterThreeRoundsWaitsForTheRecordWithTheOldBoardShow
 }
 
 TEST(VeskMatchFlow, OnlyAnUntimedNewMatchTellsTheLiveScoreServiceOfANewSet) {
+    // Requests may arrive in any order: count what reached the service once everything has settled.
     FullApp full;
-    ASSERT_TRUE(full.WaitForLiveScore(1));  // the start-up recount's score
     auto& vesk = *VeskManager::instance;
-    full.liveScore.ClearRequests();
+    auto newSets = [&] {
+        size_t n = 0;
+        for (auto& r : full.liveScore.requests())
+            if (r.path == "/api/kardelka/new-game-set") {
+                EXPECT_EQ(r.body, "{}");
+                ++n;
+            }
+        return n;
+    };
+    ASSERT_TRUE(full.WaitForLiveScore(1));  // the start-up recount's score
     vesk.OnClickNovaHraCasovana();
     full.app.advance(0.3);
-    ASSERT_TRUE(full.WaitForLiveScore(1));  // the delayed recount of the cleared board
-    for (auto& r : full.liveScore.requests()) EXPECT_NE(r.path, "/api/kardelka/new-game-set");
+    ASSERT_TRUE(full.WaitForLiveScore(2));  // and the delayed recount of the cleared board
+    EXPECT_EQ(newSets(), 0u);
 
-    full.liveScore.ClearRequests();
     vesk.OnClickNovaHra();
     full.app.advance(0.3);
-    ASSERT_TRUE(full.WaitForLiveScore(2));
-    auto requests = full.liveScore.requests();
-    ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(requests[0].path, "/api/kardelka/new-game-set");
-    EXPECT_EQ(requests[0].body, "{}");
+    ASSERT_TRUE(full.WaitForLiveScore(4));  // the signal and another delayed recount
+    EXPECT_EQ(newSets(), 1u);
 }
 
 TEST(VeskMatchFlow, TheClassicBoardsCoinPanelReportsTheTossToo) {
