@@ -8,7 +8,7 @@ using F = VeskBoardFixture;
 
 struct Laid {
     int row;
-    F::CardSpec card;
+    F::CardSetup card;
 };
 
 // Bases of the cards left in each row.

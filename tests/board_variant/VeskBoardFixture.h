@@ -31,7 +31,7 @@ struct VeskBoardFixture {
         DEMOTIVACE = 32,
         QUEN = 64,
     };
-    struct CardSpec {
+    struct CardSetup {
         int base = 0;
         int boost = 0;
         unsigned flags = 0;
@@ -50,7 +50,7 @@ struct VeskBoardFixture {
         score = VeskScoreManager::instance;
     }
 
-    static Konstanty::CardVesk Record(CardSpec c) {
+    static Konstanty::CardVesk Record(CardSetup c) {
         return {c.base,
                 0,
                 c.boost,
@@ -64,10 +64,10 @@ struct VeskBoardFixture {
     }
 
     // A card from the card template, laid as the row's last card with its player's look.
-    CardControllerVesk& addCard(int row, CardSpec spec) {
+    CardControllerVesk& addCard(int row, CardSetup values) {
         engine::Object& o = engine::Instantiate(manager->cardPrefab, *manager->rows[row]);
         auto* card = o.GetComponent<CardControllerVesk>();
-        card->SetCard(Record(spec));
+        card->SetCard(Record(values));
         card->setLook(row > 2 ? 1 : 0);
         o.SetTag("Untagged");
         return *card;

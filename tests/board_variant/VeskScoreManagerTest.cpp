@@ -15,7 +15,7 @@ using K = VeskEffectKind;
 
 struct RowCase {
     const char* what;
-    std::vector<F::CardSpec> cards;
+    std::vector<F::CardSetup> cards;
     std::vector<K> effects;
     std::vector<int> strengths;
     int total;
@@ -134,7 +134,7 @@ TEST(VeskScoreRules, EmptyBoardShowsZerosAfterTheFirstRun) {
 
 TEST(VeskScoreRules, RowsStayApartAndPlayerTotalsAddTheirRows) {
     F board;
-    const std::vector<F::CardSpec> cards = {{5}, {3, 2}, {4, 0, F::HAND}, {4, 0, F::HAND}, {7, 0, F::HERO}};
+    const std::vector<F::CardSetup> cards = {{5}, {3, 2}, {4, 0, F::HAND}, {4, 0, F::HAND}, {7, 0, F::HERO}};
     for (int r = 0; r < 6; ++r)
         for (auto& c : cards) board.addCard(r, c);
     board.addEffect(0, K::Frost);  // only row 0; its mirror in row 3 is a separate object that is not there
