@@ -5,56 +5,18 @@
 // engine here has no client to post to.
 #include <benchmark/benchmark.h>
 
-#include "backend/null/NullPlatform.h"
-#include "board_variant/CardControllerVesk.h"
-#include "board_variant/VeskManager.h"
-#include "board_variant/VeskScoreManager.h"
-#include "design/ControllerSlots.h"
-#include "design/VeskBoardActionsDesign.h"
-#include "design/VeskPageDesign.h"
-#include "design/VeskTemplates.h"
-#include "engine/Scene.h"
+#include "VeskBenchBoard.h"
 
 namespace {
 
-struct Board {
-    backend::NullPlatform platform;
-    engine::Scene scene{platform};
-    VeskManager* manager = nullptr;
+struct Board : VeskBenchBoard {
     engine::Vec2 from, to;
 
-    Board() {
-        BuildControllerSlots(scene.root());
-        engine::Object& pages = scene.root().CreateChild("Pages");
-        pages.Stretch(0, 0, 0, 150);
-        engine::Object& page = pages.CreateChild("Vesk");
-        page.Stretch();
-        AppConfig config;
-        config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";
-        BuildVeskPage(page, config);
-        BuildVeskBoardActions(page, config);
-        scene.Advance(1.0 / 60);
-        manager = VeskManager::instance;
-        VeskScoreManager::instance->braxo_api = nullptr;
-
-        for (int r = 0; r < 6; ++r)
-            for (int i = 0; i < 8; ++i) {
-                int k = r * 7 + i;
-                Konstanty::CardVesk c(1 + (i / 2) % 9, 0, k % 5 == 0 ? 2 : 0, k % 11 == 0, k % 3 == 0,
-                                      k % 17 == 4, k % 7 == 1, k % 6 == 2, k % 13 == 5, k % 9 == 3);
-                engine::Instantiate(manager->cardPrefab, *manager->rows[r])
-                    .GetComponent<CardControllerVesk>()
-                    ->SetCard(c);
-            }
-        const std::pair<int, VeskEffectKind> effects[] = {
-            {0, VeskEffectKind::Frost},        {3, VeskEffectKind::Frost},      {1, VeskEffectKind::Lezak},
-            {2, VeskEffectKind::Yrden},        {4, VeskEffectKind::Rozbresk},   {4, VeskEffectKind::Hrom},
-            {5, VeskEffectKind::DablovaPecka}, {5, VeskEffectKind::KrvavyMesic}};
-        for (auto [row, kind] : effects)
-            engine::Instantiate(VeskEffectTemplate(kind), *manager->effects[row]);
+    Board() : VeskBenchBoard(8, true) {
+        score->braxo_api = nullptr;
         manager->OpenEffects();
         scene.Advance(1.0 / 60);
-        from = page.Find("EffectsTray/TrayContent/PosledniKarta")->worldBounds().Center();
+        from = page->Find("EffectsTray/TrayContent/PosledniKarta")->worldBounds().Center();
         to = manager->rows[4]->parent()->worldBounds().Center();
     }
 };

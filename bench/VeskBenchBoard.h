@@ -1,0 +1,56 @@
+#pragma once
+
+// The real variant page, headless, laid with a realistic board: every row the same number of cards with
+// mixed flags (bonds in pairs of equal base) and eight effects across the rows.
+#include <utility>
+
+#include "backend/null/NullPlatform.h"
+#include "board_variant/CardControllerVesk.h"
+#include "board_variant/VeskManager.h"
+#include "board_variant/VeskScoreManager.h"
+#include "design/ControllerSlots.h"
+#include "design/VeskBoardActionsDesign.h"
+#include "design/VeskPageDesign.h"
+#include "design/VeskTemplates.h"
+#include "engine/Scene.h"
+
+struct VeskBenchBoard {
+    backend::NullPlatform platform;
+    engine::Scene scene{platform};
+    engine::Object* page = nullptr;
+    VeskManager* manager = nullptr;
+    VeskScoreManager* score = nullptr;
+
+    // withBoardActions adds the tray, the editor and the drop areas' bindings.
+    VeskBenchBoard(int cardsPerRow, bool withBoardActions) {
+        BuildControllerSlots(scene.root());
+        engine::Object& pages = scene.root().CreateChild("Pages");
+        pages.Stretch(0, 0, 0, 150);
+        page = &pages.CreateChild("Vesk");
+        page->Stretch();
+        AppConfig config;
+        config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";
+        BuildVeskPage(*page, config);
+        if (withBoardActions) BuildVeskBoardActions(*page, config);
+        scene.Advance(1.0 / 60);
+        manager = VeskManager::instance;
+        score = VeskScoreManager::instance;
+
+        for (int r = 0; r < 6; ++r)
+            for (int i = 0; i < cardsPerRow; ++i) {
+                int k = r * 7 + i;
+                Konstanty::CardVesk c(1 + (i / 2) % 9, 0, k % 5 == 0 ? 2 : 0, k % 11 == 0, k % 3 == 0,
+                                      k % 17 == 4, k % 7 == 1, k % 6 == 2, k % 13 == 5, k % 9 == 3);
+                engine::Instantiate(manager->cardPrefab, *manager->rows[r])
+                    .GetComponent<CardControllerVesk>()
+                    ->SetCard(c);
+            }
+        const std::pair<int, VeskEffectKind> effects[] = {
+            {0, VeskEffectKind::Frost},        {3, VeskEffectKind::Frost},      {1, VeskEffectKind::Lezak},
+            {2, VeskEffectKind::Yrden},        {4, VeskEffectKind::Rozbresk},   {4, VeskEffectKind::Hrom},
+            {5, VeskEffectKind::DablovaPecka}, {5, VeskEffectKind::KrvavyMesic}};
+        for (auto [row, kind] : effects)
+            engine::Instantiate(VeskEffectTemplate(kind), *manager->effects[row]);
+        scene.Advance(1.0 / 60);
+    }
+};
