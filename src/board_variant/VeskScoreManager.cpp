@@ -66,7 +66,8 @@ void VeskScoreManager::PostScore() {
 }
 
 std::vector<CardControllerVesk*>& VeskScoreManager::Cards(int rowIndex) {
-    if (cardsRow_ == rowIndex) return cards_;
+    // The gathered row is reused only inside one ProcessRow: between calls cards come and go.
+    if (cardsRow_ == rowIndex && processingRow_ == rowIndex) return cards_;
     cards_.clear();
     cardsRow_ = rowIndex;
     if (rowIndex < 0 || rowIndex >= static_cast<int>(rows.size())) return cards_;
@@ -130,6 +131,7 @@ VeskScoreManager::RowEffects VeskScoreManager::GetRowEffects(int rowIndex) {
 
 std::int32_t VeskScoreManager::ProcessRow(int rowIndex) {
     cardsRow_ = -1;  // gather the row afresh: cards come and go between recounts
+    processingRow_ = rowIndex;
     auto [jePocasi, jeLezak, jeDablovaPecka, jeHrom, jeKrvavyMesic] = GetRowEffects(rowIndex);
     ResetPowerToBase(rowIndex);
     ApplyZesileni(rowIndex);
@@ -144,6 +146,7 @@ std::int32_t VeskScoreManager::ProcessRow(int rowIndex) {
     UpdateUI(rowIndex);
     const std::int32_t total = countPoints(rowIndex, jeHrom);
     cardsRow_ = -1;
+    processingRow_ = -1;
     return total;
 }
 

@@ -76,4 +76,5 @@ class VeskScoreManager : public engine::Behaviour {
 
     std::vector<CardControllerVesk*> cards_;
     int cardsRow_ = -1;
+    int processingRow_ = -1;  // the row ProcessRow is counting, else -1
 };

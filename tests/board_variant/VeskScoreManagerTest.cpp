@@ -192,3 +192,12 @@ TEST(VeskScoreRules, APostThatCannotStartIsLoggedAndTheRecountStands) {
 }
 
 }  // namespace
+
+TEST(VeskScoreRules, RowFlagsAskedTwiceSeeTheRowAsItIsNow) {
+    // Between two questions a card may leave its row; the second answer must not come from the first.
+    F board;
+    CardControllerVesk& beer = board.addCard(2, {4, 0, F::PIVO});
+    EXPECT_TRUE(std::get<1>(board.score->GetRowEffects(2))) << "row doubling from the beer card";
+    beer.object().DestroyNow();
+    EXPECT_FALSE(std::get<1>(board.score->GetRowEffects(2)));
+}
