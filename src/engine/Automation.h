@@ -11,7 +11,8 @@ namespace engine {
 class Object;
 class Scene;
 
-// The path of an object from the root: names joined by "/", "name[k]" where k earlier siblings share the name.
+// The path of an object from the root: names joined by "/", "name[k]" where k earlier siblings share the
+// name.
 std::string PathOf(const Object& o);
 // One line per object: name, tag, active flag, screen rectangle, and the text and colour of a label.
 std::string DumpTree(const Object& o, int maxDepth = -1);
@@ -21,7 +22,7 @@ std::string FormatColor(Color c);
 // Drives a scene the way a person would, through the real event system, one frame at a time. Gestures
 // return an empty string on success, else what went wrong (missing, inactive, covered by another target).
 class Driver {
-public:
+  public:
     explicit Driver(Scene& scene, double frameSeconds = 1.0 / 60) : scene_(scene), frame_(frameSeconds) {}
 
     Object* Find(std::string_view path, std::string* error = nullptr) const;
@@ -45,7 +46,7 @@ public:
     // Where a person would touch the object, or an error when it cannot be touched there.
     std::string TouchPoint(std::string_view path, Vec2& at) const;
 
-private:
+  private:
     Scene& scene_;
     double frame_;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Button : public Component {
-public:
+  public:
     Button() = default;
     explicit Button(std::function<void()> onClick) : onClick(std::move(onClick)) {}
 
@@ -25,7 +25,7 @@ public:
 
 // Binds pointer notifications to functions; a notification without a function is left to the ancestors.
 class PointerCallbacks : public Component {
-public:
+  public:
     std::function<void(const PointerEvent&)> onPointerDown, onPointerUp, onTap, onDrop;
 
     bool Handles(PointerKind kind) const override;
@@ -34,7 +34,7 @@ public:
     void OnTap(const PointerEvent& e) override { Call(onTap, e); }
     void OnDrop(const PointerEvent& e) override { Call(onDrop, e); }
 
-private:
+  private:
     static void Call(const std::function<void(const PointerEvent&)>& f, const PointerEvent& e) {
         if (f) {
             auto copy = f;

@@ -13,9 +13,9 @@ void RunCreate(Object& o);
 enum class PointerKind { Down, Up, Tap, Drag, Drop, Scroll };
 
 struct PointerEvent {
-    Vec2 position;       // reference-screen coordinates
-    Vec2 pressPosition;  // where the press began
-    Vec2 delta;          // movement since the previous event of this press (scroll: wheel amount)
+    Vec2 position;              // reference-screen coordinates
+    Vec2 pressPosition;         // where the press began
+    Vec2 delta;                 // movement since the previous event of this press (scroll: wheel amount)
     Object* pressed = nullptr;  // the pointer target the press began on
     Object* dragged = nullptr;  // the object whose handler runs the drag (drops only)
 };
@@ -23,7 +23,7 @@ struct PointerEvent {
 // A part of a screen object. Pointer handling lives here so that buttons, sliders, drag sources and
 // press areas all share one dispatcher.
 class Component : public Trackable {
-public:
+  public:
     ~Component() override = default;
 
     Object& object() const { return *object_; }
@@ -47,7 +47,7 @@ public:
     // Called when the component goes away with its object.
     virtual void OnDestroyed() {}
 
-private:
+  private:
     friend class Object;
     friend class Scene;
     friend void RunCreate(Object&);
@@ -58,7 +58,7 @@ private:
 // A component with the app lifecycle: first run (before the first frame in which its object is active in
 // the hierarchy, after layout), a step in every frame while active, pause and quit notifications.
 class Behaviour : public Component {
-public:
+  public:
     virtual void OnFirstRun() {}
     virtual void OnFrame() {}
     virtual void OnPause(bool /*paused*/) {}
@@ -67,7 +67,7 @@ public:
     bool enabled = true;
     bool started() const { return started_; }
 
-private:
+  private:
     friend class Scene;
     bool started_ = false;
 };

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 // Walks down with each parent's transform and rectangle, so no object climbs to the root.
-Object* Hit(Object& o, Vec2 p, const Affine& parentWorld, const Rect& parentRect, Vec2 parentSize, bool isRoot) {
+Object* Hit(Object& o, Vec2 p, const Affine& parentWorld, const Rect& parentRect, Vec2 parentSize,
+            bool isRoot) {
     if (!o.activeSelf()) return nullptr;
     Vec2 size = isRoot ? o.size() : o.layoutSizeIn(parentSize);
     Affine world = isRoot ? o.localTransform() : parentWorld * o.localTransformIn(parentRect, size);
@@ -31,9 +32,13 @@ Object* Hit(Object& o, Vec2 p, const Affine& parentWorld, const Rect& parentRect
 
 }  // namespace
 
-TextInput* EventSystem::focus() const { return focus_.get(); }
+TextInput* EventSystem::focus() const {
+    return focus_.get();
+}
 
-Object* EventSystem::HitTest(Vec2 p) const { return Hit(scene_.root(), p, {}, {}, {}, true); }
+Object* EventSystem::HitTest(Vec2 p) const {
+    return Hit(scene_.root(), p, {}, {}, {}, true);
+}
 
 Component* EventSystem::FindHandler(Object* o, PointerKind kind) {
     for (; o; o = o->parent())
@@ -45,9 +50,10 @@ Component* EventSystem::FindHandler(Object* o, PointerKind kind) {
 void EventSystem::SetFocus(TextInput* input) {
     TextInput* old = focus_.get();
     if (old == input) return;
+    Ref<TextInput> next(input);
     focus_ = input;
-    if (old) old->SetFocused(false);
-    if (input) input->SetFocused(true);
+    if (old) old->SetFocused(false);  // submits, which may change the tree
+    if (TextInput* still = next.get()) still->SetFocused(true);
 }
 
 void EventSystem::Dispatch() {
@@ -55,9 +61,15 @@ void EventSystem::Dispatch() {
     queue.swap(queue_);
     for (auto& q : queue) {
         switch (q.kind) {
-            case Kind::Down: Down(q.p); break;
-            case Kind::Move: Move(q.p); break;
-            case Kind::Up: Up(q.p); break;
+            case Kind::Down:
+                Down(q.p);
+                break;
+            case Kind::Move:
+                Move(q.p);
+                break;
+            case Kind::Up:
+                Up(q.p);
+                break;
             case Kind::Wheel: {
                 PointerEvent e{q.p, q.p, q.delta, HitTest(q.p)};
                 if (Component* h = FindHandler(e.pressed, PointerKind::Scroll)) h->OnScroll(e);
@@ -68,9 +80,12 @@ void EventSystem::Dispatch() {
                 break;
             case Kind::Key:
                 if (TextInput* f = focus_.get()) {
-                    if (q.key == KeyName::Backspace) f->Backspace();
-                    else if (q.key == KeyName::Enter) SetFocus(nullptr);  // losing the focus submits
-                    else if (q.key == KeyName::Escape) SetFocus(nullptr);
+                    if (q.key == KeyName::Backspace)
+                        f->Backspace();
+                    else if (q.key == KeyName::Enter)
+                        SetFocus(nullptr);  // losing the focus submits
+                    else if (q.key == KeyName::Escape)
+                        SetFocus(nullptr);
                 }
                 break;
         }
@@ -85,8 +100,12 @@ void EventSystem::Down(Vec2 p) {
     Object* target = HitTest(p);
     pressTarget_ = target;
     dragHandler_.reset();
-    // A press outside the focused field takes the focus away.
-    if (TextInput* f = focus_.get(); f && !(target && f->object().IsAncestorOf(*target))) SetFocus(nullptr);
+    // A press outside the focused field takes the focus away. That submits the field, whose handler may
+    // remove what was pressed, so the target is read again afterwards.
+    if (TextInput* f = focus_.get(); f && !(target && f->object().IsAncestorOf(*target))) {
+        SetFocus(nullptr);
+        target = pressTarget_.get();
+    }
     PointerEvent e{p, p, {}, target};
     if (Component* h = FindHandler(target, PointerKind::Down)) h->OnPointerDown(e);
 }

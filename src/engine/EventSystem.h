@@ -18,7 +18,7 @@ enum class KeyName { Enter, Backspace, Escape };
 // begin after a small movement, drag moves, the drop on the topmost target under the pointer (before the
 // drag's end), drag end. Events are queued and dispatched at the start of the frame's step.
 class EventSystem {
-public:
+  public:
     explicit EventSystem(Scene& scene) : scene_(scene) {}
 
     static constexpr float kDragThreshold = 12;  // reference units
@@ -42,7 +42,7 @@ public:
     TextInput* focus() const;
     void SetFocus(TextInput* input);
 
-private:
+  private:
     enum class Kind { Down, Move, Up, Wheel, Text, Key };
     struct Queued {
         Kind kind;

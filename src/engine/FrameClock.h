@@ -7,7 +7,7 @@ namespace engine {
 // Game time. It moves only through Advance, once per frame, so every timer in the app can be driven
 // exactly by tests.
 class FrameClock {
-public:
+  public:
     void Advance(double dt) {
         if (dt < 0) dt = 0;
         deltaTime_ = static_cast<float>(dt);
@@ -18,7 +18,7 @@ public:
     float deltaTime() const { return deltaTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
 
-private:
+  private:
     double time_ = 0;
     float deltaTime_ = 0;
     std::uint64_t frameCount_ = 0;

@@ -58,7 +58,11 @@ void Fit(Object& o) {
             if (g->fitHeight) size.y = p.top + p.bottom + maxH;
             break;
         case LayoutAxis::Grid: {
-            GridShape s = Grid(*g, o.layoutSize().x - p.left - p.right, kids.size());
+            // A grid that fits its width takes its columns from the room its parent gives, not from the width
+            // the last fit left it.
+            float room =
+                g->fitWidth && g->columns == 0 && o.parent() ? o.parent()->layoutSize().x : o.layoutSize().x;
+            GridShape s = Grid(*g, room - p.left - p.right, kids.size());
             if (g->fitWidth) size.x = p.left + p.right + s.width;
             if (g->fitHeight) size.y = p.top + p.bottom + s.height;
             break;
@@ -118,8 +122,8 @@ void Arrange(Object& o) {
                 float y0 = iy + (ih - s.height) * g->alignment.y;
                 for (size_t i = 0; i < kids.size(); ++i) {
                     int col = static_cast<int>(i) % s.columns, row = static_cast<int>(i) / s.columns;
-                    Place(*kids[i], x0 + col * (g->cellSize.x + g->spacing), y0 + row * (g->cellSize.y + g->spacingY),
-                          g->cellSize);
+                    Place(*kids[i], x0 + col * (g->cellSize.x + g->spacing),
+                          y0 + row * (g->cellSize.y + g->spacingY), g->cellSize);
                 }
                 break;
             }

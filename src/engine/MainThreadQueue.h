@@ -8,7 +8,7 @@ namespace engine {
 
 // Work handed back to the main thread from background threads; run inside the frame.
 class MainThreadQueue {
-public:
+  public:
     void Post(std::function<void()> work) {
         std::function<void()> wake;
         {
@@ -36,7 +36,7 @@ public:
         wake_ = std::move(wake);
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> work_;
     std::function<void()> wake_;

@@ -6,12 +6,14 @@
 
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
-#include "engine/ScrollView.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 
 namespace engine {
 
-Scene* Component::scene() const { return object_ ? object_->scene() : nullptr; }
+Scene* Component::scene() const {
+    return object_ ? object_->scene() : nullptr;
+}
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 
@@ -43,7 +45,9 @@ Object& Object::AddChild(std::unique_ptr<Object> child) {
     return ref;
 }
 
-Object& Object::CreateChild(std::string name) { return AddChild(std::make_unique<Object>(std::move(name))); }
+Object& Object::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Object>(std::move(name)));
+}
 
 std::unique_ptr<Object> Object::Detach() {
     if (!parent_) return nullptr;
@@ -195,8 +199,10 @@ Affine Object::localTransformIn(const Rect& pr, Vec2 ownSize) const {
     Vec2 anchor{pr.x + (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x) * pr.w,
                 pr.y + (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y) * pr.h};
     auto cosd = [](float deg) { return static_cast<float>(std::cos(deg * std::numbers::pi / 180.0)); };
-    // A tilt about the horizontal axis shows as a vertical squash, one about the vertical axis as a sideways one.
-    Vec2 scale{scale_.x * (rotation_.y == 0 ? 1 : cosd(rotation_.y)), scale_.y * (rotation_.x == 0 ? 1 : cosd(rotation_.x))};
+    // A tilt about the horizontal axis shows as a vertical squash, one about the vertical axis as a sideways
+    // one.
+    Vec2 scale{scale_.x * (rotation_.y == 0 ? 1 : cosd(rotation_.y)),
+               scale_.y * (rotation_.x == 0 ? 1 : cosd(rotation_.x))};
     Affine m = Affine::Translate(anchor + position_.xy());
     if (rotation_.z != 0) m = m * Affine::RotateDegrees(rotation_.z);
     return m * Affine::Scale(scale);
@@ -246,7 +252,8 @@ Rect Object::worldBounds() const {
     Vec2 pts[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
                    m.Apply({r.x + r.w, r.y + r.h})};
     float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (auto& q : pts) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    for (auto& q : pts)
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -291,18 +298,31 @@ void Object::StopAllRoutines() {
 }
 
 void Object::Visit(const std::function<void(Object&)>& visitor) {
+    Ref<Object> self(this);
     visitor(*this);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(visitor);
+    if (!self) return;  // the visitor removed it
+    std::vector<Ref<Object>> kids;
+    kids.reserve(children_.size());
+    for (auto& c : children_) kids.emplace_back(c.get());
+    for (auto& k : kids)
+        if (Object* child = k.get()) child->Visit(visitor);
 }
 
+// A creation step may change the tree, even remove this object: walk by weak references.
 void RunCreate(Object& o) {
-    for (size_t i = 0; i < o.components().size(); ++i) {
+    Ref<Object> self(o);
+    for (size_t i = 0; self && i < o.components().size(); ++i) {
         Component& c = *o.components()[i];
         if (c.created_) continue;
         c.created_ = true;
         c.OnCreate();
     }
-    for (size_t i = 0; i < o.childCount(); ++i) RunCreate(*o.child(i));
+    if (!self) return;
+    std::vector<Ref<Object>> kids;
+    kids.reserve(o.childCount());
+    for (auto& ch : o.children()) kids.emplace_back(ch.get());
+    for (auto& k : kids)
+        if (Object* child = k.get()) RunCreate(*child);
 }
 
 Object& Instantiate(const Template& tmpl, Object& parent) {

@@ -19,7 +19,7 @@ class Scene;
 // A node of the screen tree. It owns its children and components; everything else refers to it through
 // Ref<Object>. Coordinates are reference-screen units with y growing downwards.
 class Object : public Trackable {
-public:
+  public:
     explicit Object(std::string name = "Object");
     ~Object() override;
 
@@ -88,9 +88,9 @@ public:
     void SetSize(Vec2 s) { size_ = s; }
     // Fill the parent, inset by the given margins.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
-    Vec2 layoutSize() const;        // the width and height that the layout gave it
-    Rect localRect() const;         // its rectangle around the pivot, in its own coordinates
-    Rect worldBounds() const;       // axis-aligned screen rectangle of the transformed rectangle
+    Vec2 layoutSize() const;   // the width and height that the layout gave it
+    Rect localRect() const;    // its rectangle around the pivot, in its own coordinates
+    Rect worldBounds() const;  // axis-aligned screen rectangle of the transformed rectangle
     bool ContainsScreenPoint(Vec2 p) const;
 
     // --- components ---
@@ -125,9 +125,15 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // The components that have the app lifecycle, and the layout group, found once when they were added.
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
-    class LayoutGroup* layoutGroup() const { return layoutGroup_; }
-    class Image* image() const { return image_; }
-    class ScrollView* scrollView() const { return scrollView_; }
+    class LayoutGroup* layoutGroup() const {
+        return layoutGroup_;
+    }
+    class Image* image() const {
+        return image_;
+    }
+    class ScrollView* scrollView() const {
+        return scrollView_;
+    }
 
     // --- removal ---
     void Destroy();     // at the end of the current frame; it stays in the tree until then
@@ -142,7 +148,7 @@ public:
     // Visits this object and its descendants in tree order.
     void Visit(const std::function<void(Object&)>& visitor);
 
-private:
+  private:
     friend class Scene;
     friend void RunCreate(Object&);
     void AttachComponent(std::unique_ptr<Component> component);
@@ -176,7 +182,8 @@ using Template = std::function<std::unique_ptr<Object>()>;
 // Runs the creation step of every component in o's subtree that has not had it.
 void RunCreate(Object& o);
 
-// Builds the template as the last child of parent and runs its components' creation steps at once.
+// Builds the template as the last child of parent and runs its components' creation steps at once. A
+// creation step that wants its own object gone uses Destroy() (end of frame), so the result stays valid.
 Object& Instantiate(const Template& tmpl, Object& parent);
 // The same, placed at a screen position with a local rotation.
 Object& Instantiate(const Template& tmpl, Object& parent, Vec3 worldPosition, Vec3 rotation);

@@ -17,7 +17,7 @@ struct Picture {
 // Pictures by id, each made on first use by the function registered for it. Images name them in
 // Image::picture; the backend turns them into textures.
 class PictureLibrary {
-public:
+  public:
     static void Register(std::string id, std::function<Picture()> make);
     static bool Has(std::string_view id);
     // Empty picture when the id is unknown.

@@ -15,7 +15,7 @@ enum class LogLevel { Info, Warning, Error };
 // The services of the device the app runs on. The base class serves what is the same everywhere (random
 // numbers, files); a backend supplies the rest.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Uniform integer in [minInclusive, maxExclusive).
@@ -44,7 +44,7 @@ public:
     virtual void SetMusicVolume(float volume) = 0;  // 0..1
     virtual void PlayMusic(std::string_view /*clip*/, bool /*loop*/) {}
 
-private:
+  private:
     std::mt19937 random_{std::random_device{}()};
 };
 

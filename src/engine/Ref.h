@@ -7,7 +7,7 @@ namespace engine {
 // Base of everything that may be referred to from outside its owner. The control block outlives the
 // object and reads as empty once the object is gone, so a stale reference can never reach freed memory.
 class Trackable {
-public:
+  public:
     Trackable() : anchor_(std::make_shared<Trackable*>(this)) {}
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
@@ -15,14 +15,14 @@ public:
 
     const std::shared_ptr<Trackable*>& anchor() const { return anchor_; }
 
-private:
+  private:
     std::shared_ptr<Trackable*> anchor_;
 };
 
 // A weak reference to a screen object or component; empty once the target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -30,8 +30,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const {
         if (!anchor_ || !*anchor_) return nullptr;
@@ -44,7 +43,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     void reset() { anchor_.reset(); }
 
-private:
+  private:
     std::shared_ptr<Trackable*> anchor_;
 };
 

@@ -94,7 +94,9 @@ void RoutineScheduler::WakeAt(RoutineId id, double due) {
     waits_.push(Wait{std::max(due, now_), nextSeq_++, id, it->second.waitToken});
 }
 
-void RoutineScheduler::MarkReady(RoutineId id) { ready_.push_back(id); }
+void RoutineScheduler::MarkReady(RoutineId id) {
+    ready_.push_back(id);
+}
 
 void RoutineScheduler::RunDue() {
     const std::uint64_t passStart = nextSeq_;

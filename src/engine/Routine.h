@@ -20,7 +20,7 @@ using RoutineId = std::uint64_t;
 // A resumable routine: a coroutine owned by a screen object, resumed on the main thread inside the frame.
 // It starts when handed to Object::StartRoutine and runs at once up to its first wait.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         RoutineId id = 0;
@@ -39,13 +39,13 @@ public:
     ~Routine();
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
 
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
 
     RoutineId Start(const Object* owner, Routine routine);
@@ -69,7 +69,7 @@ public:
 
     std::function<void(const std::string&)> onError;
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         const Object* owner = nullptr;
@@ -111,7 +111,9 @@ struct WaitSeconds {
 // co_await NextFrame{}: resume in the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { h.promise().scheduler->WakeAt(h.promise().id, h.promise().scheduler->now()); }
+    void await_suspend(Routine::Handle h) const {
+        h.promise().scheduler->WakeAt(h.promise().id, h.promise().scheduler->now());
+    }
     void await_resume() const noexcept {}
 };
 

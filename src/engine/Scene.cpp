@@ -65,8 +65,17 @@ void Scene::Advance(double dt) {
 
     routines_.RunDue();
     bool busy = false;
-    auto pollers = pollers_;  // a poller may remove itself
-    for (auto& [id, poll] : pollers) busy |= poll();
+    // A poller may remove itself or another: each is looked up again before it is called.
+    std::vector<PollerId> ids;
+    ids.reserve(pollers_.size());
+    for (auto& entry : pollers_) ids.push_back(entry.first);
+    for (PollerId id : ids) {
+        auto it =
+            std::find_if(pollers_.begin(), pollers_.end(), [id](auto& entry) { return entry.first == id; });
+        if (it == pollers_.end()) continue;
+        auto poll = it->second;  // the list may change while it runs
+        busy |= poll();
+    }
     pollersBusy_ = busy;
     routines_.RunReady();
     mainThread_.RunAll();
@@ -95,7 +104,9 @@ void Scene::NotifyQuit() {
     ForEachBehaviour([](Behaviour& b) { b.OnQuit(); });
 }
 
-void Scene::RunLayout() { LayoutTree(*root_); }
+void Scene::RunLayout() {
+    LayoutTree(*root_);
+}
 
 Scene::PollerId Scene::AddPoller(std::function<bool()> poll) {
     PollerId id = nextPoller_++;
@@ -108,8 +119,8 @@ void Scene::RemovePoller(PollerId id) {
 }
 
 bool Scene::WantsFrame() const {
-    return frameRequested_ || pollersBusy_ || events_.HasQueued() || routines_.HasReady() || !mainThread_.empty() ||
-           !pendingDestroys_.empty();
+    return frameRequested_ || pollersBusy_ || events_.HasQueued() || routines_.HasReady() ||
+           !mainThread_.empty() || !pendingDestroys_.empty();
 }
 
 }  // namespace engine

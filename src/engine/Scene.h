@@ -24,7 +24,7 @@ namespace engine {
 // traversal that calls into components works on a list of weak references taken when it began. An object
 // removed during it is skipped; one added or activated during it takes part from the next frame on.
 class Scene {
-public:
+  public:
     explicit Scene(Platform& platform, Vec2 referenceSize = {1080, 1920});
     ~Scene();
     Scene(const Scene&) = delete;
@@ -64,7 +64,7 @@ public:
     // Game time of the earliest routine wait, if any.
     std::optional<double> NextWakeTime() const { return routines_.NextDue(); }
 
-private:
+  private:
     friend class Object;
     void ScheduleDestroy(Object& o) { pendingDestroys_.emplace_back(&o); }
     void RunFirstRuns();

@@ -12,7 +12,7 @@ class Object;
 // Scrolls `content` inside its object's rectangle by dragging or the wheel, keeping the content's edges
 // inside the view. With `mask` the content is clipped to the view for drawing and for the pointer.
 class ScrollView : public Component {
-public:
+  public:
     Ref<Object> content;
     bool horizontal = false;
     bool vertical = true;
@@ -24,17 +24,19 @@ public:
     void ScrollBy(Vec2 delta);  // moves the content, clamped; notifies when it moved
     void Clamp();               // keeps the content inside its limits without notifying
 
-    bool Handles(PointerKind kind) const override { return kind == PointerKind::Drag || kind == PointerKind::Scroll; }
+    bool Handles(PointerKind kind) const override {
+        return kind == PointerKind::Drag || kind == PointerKind::Scroll;
+    }
     void OnDrag(const PointerEvent& e) override { ScrollBy(e.delta); }
     void OnScroll(const PointerEvent& e) override { ScrollBy(e.delta); }
 
-private:
+  private:
     void Limits(Vec2& min, Vec2& max) const;
 };
 
 // Music and sounds. The one marked music drives the platform's music player.
 class AudioSource : public Component {
-public:
+  public:
     std::string clip;
     bool loop = true;
     bool music = true;
@@ -43,7 +45,7 @@ public:
     void SetVolume(float volume);
     void Play();
 
-private:
+  private:
     float volume_ = 1;
 };
 

@@ -24,7 +24,9 @@ void Slider::SetValue(float v) {
     }
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = Clamp(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    value_ = Clamp(v);
+}
 
 float Slider::NormalizedValue() const {
     if (maxValue == minValue) return 0;
@@ -49,7 +51,9 @@ void Slider::OnBeginDrag(const PointerEvent& e) {
     dragged_ = true;
     SetFromPointer(e.position);
 }
-void Slider::OnDrag(const PointerEvent& e) { SetFromPointer(e.position); }
+void Slider::OnDrag(const PointerEvent& e) {
+    SetFromPointer(e.position);
+}
 void Slider::OnEndDrag(const PointerEvent&) {
     if (onEndDrag) {
         auto callback = onEndDrag;

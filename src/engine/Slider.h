@@ -9,7 +9,7 @@ namespace engine {
 // A horizontal slider over its object's rectangle. Value changes are reported whether they come from the
 // pointer or from code; the end of every press (a drag or a plain tap) is reported too.
 class Slider : public Component {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -18,7 +18,7 @@ public:
     Color handleColor{1, 1, 1, 1};
 
     float value() const { return value_; }
-    void SetValue(float v);               // notifies onValueChanged when the value changes
+    void SetValue(float v);  // notifies onValueChanged when the value changes
     void SetValueWithoutNotify(float v);
     float NormalizedValue() const;
 
@@ -34,7 +34,7 @@ public:
     void OnEndDrag(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 
-private:
+  private:
     float Clamp(float v) const;
     void SetFromPointer(Vec2 screen);
     float value_ = 0;

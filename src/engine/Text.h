@@ -11,7 +11,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 // A text label drawn inside its object's rectangle.
 class Text : public Component {
-public:
+  public:
     Text() = default;
     explicit Text(std::string text, float fontSize = 48, Color color = {0, 0, 0, 1})
         : text(std::move(text)), color(color), fontSize(fontSize) {}

@@ -55,14 +55,18 @@ void TextInput::SetFocused(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
     if (auto* s = scene()) {
-        if (focused) s->events().SetFocus(this);
-        else if (s->events().focus() == this) s->events().SetFocus(nullptr);
+        if (focused)
+            s->events().SetFocus(this);
+        else if (s->events().focus() == this)
+            s->events().SetFocus(nullptr);
     }
     Refresh();
     if (!focused) Submit();
 }
 
-void TextInput::OnTap(const PointerEvent&) { SetFocused(true); }
+void TextInput::OnTap(const PointerEvent&) {
+    SetFocused(true);
+}
 
 void TextInput::Refresh() {
     if (auto* label = textLabel.get()) label->text = text_;

@@ -13,7 +13,7 @@ class Text;
 // A one-line text field. It writes its text into `textLabel` and shows `placeholder` while empty. A tap
 // gives it the focus; typed characters, backspace and enter go to the focused field.
 class TextInput : public Component {
-public:
+  public:
     Ref<Text> textLabel;
     Ref<Text> placeholder;
     size_t characterLimit = 0;  // in characters (code points); 0 = none
@@ -36,7 +36,7 @@ public:
 
     void Refresh();  // writes the text and the placeholder's visibility
 
-private:
+  private:
     std::string text_;
     bool focused_ = false;
 };

@@ -10,7 +10,8 @@ using engine::Object;
 namespace {
 // Records its lifecycle calls into a shared journal.
 struct Probe : engine::Behaviour {
-    explicit Probe(std::vector<std::string>* journal, std::string name) : journal(journal), name(std::move(name)) {}
+    explicit Probe(std::vector<std::string>* journal, std::string name)
+        : journal(journal), name(std::move(name)) {}
     std::vector<std::string>* journal;
     std::string name;
     engine::Vec2 sizeAtFirstRun{};
@@ -106,9 +107,9 @@ TEST(Lifecycle, StructuralChangesDuringTheFrameStepFollowOneRule) {
     int frame = 0;
     pa.onFrame = [&](Probe&) {
         if (frame++ != 0) return;
-        b.DestroyNow();                               // later in this traversal: skipped
+        b.DestroyNow();                                            // later in this traversal: skipped
         app.root().CreateChild("D").AddComponent<Probe>(&j, "d");  // joins next frame
-        c.SetParent(a);                               // moved: still visited once
+        c.SetParent(a);                                            // moved: still visited once
     };
     app.frames(1);
     EXPECT_EQ(j, (std::vector<std::string>{"a:frame", "b:destroyed", "c:frame"}));
@@ -126,4 +127,29 @@ TEST(Lifecycle, AnObjectDestroyingItselfInItsStep) {
     app.frames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(j.back(), "a:destroyed");
+}
+
+TEST(Lifecycle, ACreationStepOrVisitorThatRemovesObjectsIsSafe) {
+    // Under AddressSanitizer: nothing touches the removed objects afterwards.
+    struct RemovesNextSibling : engine::Behaviour {
+        void OnCreate() override {
+            Object* parent = object().parent();
+            if (parent && parent->childCount() > 1) parent->child(1)->DestroyNow();
+        }
+    };
+    TestApp app;
+    Object& box = app.root().CreateChild("Box");
+    box.CreateChild("First").AddComponent<RemovesNextSibling>();
+    box.CreateChild("Second").AddComponent<RemovesNextSibling>();
+    app.frames(1);
+    EXPECT_EQ(box.childCount(), 1u);
+
+    int visited = 0;
+    for (int i = 0; i < 3; ++i) box.CreateChild("Leaf");
+    box.Visit([&](Object& o) {
+        ++visited;
+        if (o.name() == "Leaf") o.DestroyNow();
+    });
+    EXPECT_EQ(visited, 5);
+    EXPECT_EQ(box.childCount(), 1u);
 }

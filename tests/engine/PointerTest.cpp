@@ -6,8 +6,8 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
-#include "engine/TextInput.h"
 #include "engine/Text.h"
+#include "engine/TextInput.h"
 #include "support/TestApp.h"
 
 using engine::Object;
@@ -160,4 +160,26 @@ TEST(TextInput, TypingBackspaceAndPlaceholder) {
     app.driver.Key(engine::KeyName::Enter);
     EXPECT_FALSE(input.focused());
     EXPECT_EQ(submitted, "Žluť");
+}
+
+TEST(TextInput, ASubmitThatRemovesThePressedButtonIsSafe) {
+    // Pressing a button while a field has the focus submits the field first; here the submit removes the
+    // button the press landed on, which then gets no notification.
+    TestApp app;
+    Object& field = Box(app.root(), "Field", {0, 0, 500, 100});
+    auto& input = field.AddComponent<engine::TextInput>();
+    int taps = 0;
+    Object& button = Box(app.root(), "Button", {0, 500, 300, 150});
+    button.AddComponent<engine::Button>([&] { ++taps; });
+    input.onSubmit = [&](const std::string&) {
+        if (Object* b = app.root().FindChild("Button")) b->DestroyNow();
+    };
+    app.tap("Field");
+    ASSERT_TRUE(input.focused());
+    engine::Vec2 at{150, 575};
+    app.pointerDown(at);
+    app.pointerUp(at);
+    EXPECT_FALSE(input.focused());
+    EXPECT_EQ(app.root().FindChild("Button"), nullptr);
+    EXPECT_EQ(taps, 0);
 }

@@ -163,7 +163,8 @@ TEST(Layout, GroupsPlaceActiveChildren) {
         box.child(1)->SetActive(false);  // inactive children take no place
         app.frames(1);
         const Object* shown[] = {box.child(0), box.child(2), box.child(3)};
-        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(shown[i]->worldBounds(), c.expected[i]) << "axis " << int(c.axis) << " item " << i;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(shown[i]->worldBounds(), c.expected[i]) << "axis " << int(c.axis) << " item " << i;
     }
 }
 
@@ -180,4 +181,20 @@ TEST(Layout, FitsContentAndControlsChildWidth) {
     app.frames(1);
     EXPECT_EQ(list.size().y, 10 + 100 + 5 + 200 + 5 + 300 + 10);
     EXPECT_EQ(list.child(2)->layoutSize(), (Vec2{500, 300}));
+}
+
+TEST(Layout, AFittingGridGrowsBackWhenCellsAreAdded) {
+    TestApp app;
+    Object& grid = app.root().CreateChild("Grid");
+    grid.SetAnchors({0, 0}, {0, 0});
+    grid.SetPivot({0, 0});
+    auto& g = grid.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
+    g.cellSize = {100, 50};
+    g.fitWidth = g.fitHeight = true;
+    grid.CreateChild("Cell").SetSize({100, 50});
+    app.frames(1);
+    EXPECT_EQ(grid.size(), (Vec2{100, 50}));
+    for (int i = 0; i < 4; ++i) grid.CreateChild("Cell").SetSize({100, 50});
+    app.frames(1);
+    EXPECT_EQ(grid.size(), (Vec2{500, 50})) << "five cells fit side by side on the 1080-wide screen";
 }
