@@ -34,6 +34,12 @@ struct Animation : engine::Behaviour {
     }
 };
 
+// Waits for the next frame, over and over, until the time is up.
+engine::Routine EveryFrameUntil(engine::Scene* scene, double seconds) {
+    while (scene->clock().time() < seconds) co_await engine::NextFrame{};
+    PushQuit();
+}
+
 struct QuitCounter : engine::Behaviour {
     int quits = 0;
     void OnQuit() override { ++quits; }
@@ -91,6 +97,15 @@ TEST_F(WindowLoopTest, FramesKeepComingWhileTheSceneAsksForThem) {
     EXPECT_TRUE(firstFrame);
     EXPECT_GE(app.scene.clock().time(), 0.5);
     EXPECT_GT(app.scene.clock().frameCount(), 15u);  // about 30 at 60 a second
+}
+
+TEST_F(WindowLoopTest, ARoutineWaitingForEveryFrameGetsSixtyFramesASecondNotMore) {
+    app.root().StartRoutine(EveryFrameUntil(&app.scene, 0.5));
+    window->Run(app.scene);
+    EXPECT_GE(app.scene.clock().time(), 0.5);
+    EXPECT_GT(app.scene.clock().frameCount(), 15u);
+    EXPECT_LT(app.scene.clock().frameCount(), 45u)
+        << "about 30 at 60 a second, not as fast as the loop can spin";
 }
 
 }  // namespace

@@ -73,7 +73,13 @@ void SdlWindow::Run(engine::Scene& scene, const std::function<void()>& onFirstFr
         while (SDL_PollEvent(&e)) due |= handle(e);
         while (!due && !quit) {
             int timeout = MillisecondsToNextRoutine(scene, last);
-            if (timeout == 0) break;
+            if (timeout == 0) {
+                // A routine is due, but frames still come at most once a frame slot: a routine that waits
+                // for every next frame must not make the loop spin.
+                double since = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+                if (since >= kFrameSeconds) break;
+                timeout = static_cast<int>(std::ceil((kFrameSeconds - since) * 1000));
+            }
             int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
             if (!got) break;  // the routine is due
             due |= handle(e);
