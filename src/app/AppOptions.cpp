@@ -25,8 +25,10 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.set_version_flag("--version", std::string("kardel ") + KARDEL_VERSION);
     std::string size, dataDir, script, screenshot;
     std::uint32_t seed = 0;
-    app.add_option("--data-dir", dataDir,
-                   "Folder for the files that outlive a run (default: the user's data folder)");
+    app.add_option(
+        "--data-dir", dataDir,
+        "Folder for the files that outlive a run (default: the user's data folder; headless runs: a "
+        "temporary folder removed at the end)");
     app.add_flag("--headless", options.headless, "Run without a window, on the null platform");
     app.add_option("--script", script,
                    "Run a script of taps, drags and checks (headless); see docs/script-language.md")

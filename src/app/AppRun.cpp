@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <random>
 
 #include "app/ScriptRunner.h"
@@ -34,12 +35,15 @@ double MillisecondsSince(std::chrono::steady_clock::time_point started) {
 // A fresh folder for one headless run, removed with the object.
 class RunFolder {
   public:
+    // Empty path when no temporary folder can be made (checked by the caller).
     RunFolder() {
         std::random_device rd;
-        auto base = std::filesystem::temp_directory_path();
+        std::error_code ec;
+        auto base = std::filesystem::temp_directory_path(ec);
+        if (ec) return;
         for (int i = 0; i < 100 && path_.empty(); ++i) {
             auto p = base / ("kardel-run-" + std::to_string(rd()));
-            if (std::filesystem::create_directories(p)) path_ = p;
+            if (std::filesystem::create_directories(p, ec)) path_ = p;
         }
     }
     ~RunFolder() {
@@ -60,7 +64,14 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err,
         auto dir = options.dataDir.empty() ? backend::SdlPlatform::DefaultDataDir() : options.dataDir;
         return ListStoredRecords(dir, out);
     }
-    if (options.RunsHeadless()) return RunHeadless(options, out, err, started);
+    if (options.RunsHeadless()) {
+        try {
+            return RunHeadless(options, out, err, started);
+        } catch (const std::exception& e) {
+            err << "kardel: " << e.what() << '\n';
+            return 1;
+        }
+    }
     return RunWindow(options, err, started);
 }
 
@@ -69,10 +80,20 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
     // Screenshots use the software renderer only; nothing may reach for a display.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    RunFolder temporary;
-    std::filesystem::path dataDir = options.dataDir.empty() ? temporary.path() : options.dataDir;
+    // Without --data-dir a headless run keeps nothing: its files go to a folder removed at the end.
+    std::optional<RunFolder> temporary;
+    if (options.dataDir.empty()) temporary.emplace();
+    std::filesystem::path dataDir = temporary ? temporary->path() : options.dataDir;
+    if (dataDir.empty()) {
+        err << "kardel: no temporary folder can be made; give one with --data-dir DIR\n";
+        return 1;
+    }
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        err << "kardel: cannot make the data folder " << dataDir << ": " << ec.message() << '\n';
+        return 1;
+    }
 
     backend::NullPlatform platform(dataDir);
     platform.echoLog = true;

@@ -45,11 +45,16 @@ std::string TakeArg(std::string_view& s) {
     return args.empty() ? std::string() : args.front();
 }
 
-bool ParseNumber(std::string_view text, double& value) {
+// Seconds and frame counts of a script; an hour of game time (or as many frames) at most, so that a typo
+// cannot look like a hung run.
+constexpr double kMaxScriptAmount = 3600;
+constexpr double kMaxScriptFrames = 216000;
+
+bool ParseNumber(std::string_view text, double& value, double max = kMaxScriptAmount) {
     std::string s(text);
     char* end = nullptr;
     value = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(value) && value >= 0;
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(value) && value >= 0 && value <= max;
 }
 
 std::string Quoted(std::string_view s) {
@@ -160,7 +165,7 @@ std::string ScriptRunner::Execute(std::string_view line) {
     }
     if (command == "hold") {
         if (auto e = want(2); !e.empty()) return e;
-        if (!ParseNumber(args[1], seconds)) return "not a number of seconds: " + Quoted(args[1]);
+        if (!ParseNumber(args[1], seconds)) return "not a number of seconds up to 3600: " + Quoted(args[1]);
         return driver_.Hold(args[0], seconds);
     }
     if (command == "type") {
@@ -183,15 +188,15 @@ std::string ScriptRunner::Execute(std::string_view line) {
     }
     if (command == "wait" || command == "advance") {
         if (auto e = want(1); !e.empty()) return e;
-        if (!ParseNumber(args[0], seconds)) return "not a number of seconds: " + Quoted(args[0]);
+        if (!ParseNumber(args[0], seconds)) return "not a number of seconds up to 3600: " + Quoted(args[0]);
         if (command == "wait") return Wait(seconds);
         driver_.Advance(seconds);
         return "";
     }
     if (command == "frames") {
         if (auto e = want(1); !e.empty()) return e;
-        if (!ParseNumber(args[0], seconds) || seconds != std::floor(seconds))
-            return "not a whole number: " + Quoted(args[0]);
+        if (!ParseNumber(args[0], seconds, kMaxScriptFrames) || seconds != std::floor(seconds))
+            return "not a whole number of frames up to 216000: " + Quoted(args[0]);
         driver_.Frames(static_cast<int>(seconds));
         return "";
     }

@@ -100,6 +100,8 @@ TEST_F(ScriptRunnerTest, FirstFailureReportsItsLineWithWhatWasFound) {
         {"expect-log never said\n", "no log line contains it"},
         {"jump Btn\n", "unknown command \"jump\""},
         {"advance soon\n", "not a number of seconds"},
+        {"advance 1e9\n", "not a number of seconds up to 3600"},
+        {"frames 1e12\n", "not a whole number of frames"},
         {"key space\n", "unknown key"},
         {"drag Btn\n", "expected 2 arguments, found 1"},
         {"tap Btn\nexpect Panel/Count text 5\ntap Btn\n",
