@@ -45,5 +45,7 @@ std::string DocumentJsonBody(const StoreFields& fields) {
     }
     nlohmann::ordered_json body;
     body["fields"] = std::move(out);
-    return body.dump();
+    // A text that is not valid UTF-8 (a device name, say) must not make the document unsendable: its bad
+    // bytes go out as U+FFFD.
+    return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

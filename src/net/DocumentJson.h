@@ -9,5 +9,5 @@
 std::string FormatRfc3339Utc(std::int64_t unixMillis);
 
 // The body of a document for the cloud store's REST protocol: {"fields": {NAME: {"stringValue": ...}, ...}},
-// integers as decimal strings, in the fields' order.
+// integers as decimal strings, in the fields' order. Bytes that are not valid UTF-8 become U+FFFD.
 std::string DocumentJsonBody(const StoreFields& fields);

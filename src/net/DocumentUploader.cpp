@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -38,10 +39,6 @@ size_t Discard(char*, size_t size, size_t n, void*) {
     return size * n;
 }
 
-int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
-}
-
 std::string Escape(CURL* curl, const std::string& s) {
     char* e = curl_easy_escape(curl, s.c_str(), static_cast<int>(s.size()));
     std::string out = e ? e : "";
@@ -71,17 +68,23 @@ DocumentUploader::DocumentUploader(std::string baseUrl, std::string token, long 
     GlobalInit();
     while (!base_.empty() && base_.back() == '/') base_.pop_back();
     curl_ = curl_easy_init();
+    multi_ = curl_multi_init();
 }
 
 DocumentUploader::~DocumentUploader() {
+    if (multi_) curl_multi_cleanup(multi_);
     if (curl_) curl_easy_cleanup(curl_);
+}
+
+void DocumentUploader::Wake() {
+    if (multi_) curl_multi_wakeup(multi_);
 }
 
 DocumentUploader::Result DocumentUploader::Upload(const std::string& collection, const std::string& id,
                                                   const std::string& jsonBody,
                                                   const std::atomic<bool>& cancel) {
     Result result;
-    if (!curl_) {
+    if (!curl_ || !multi_) {
         result.error = "no HTTP client";
         return result;
     }
@@ -108,12 +111,30 @@ DocumentUploader::Result DocumentUploader::Upload(const std::string& collection,
     curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Discard);
-    curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &cancel);
 
-    CURLcode code = curl_easy_perform(curl_);
+    CURLMcode multiCode = curl_multi_add_handle(multi_, curl_);
+    CURLcode code = CURLE_OK;
+    bool done = false;
+    while (multiCode == CURLM_OK && !done && !cancel) {
+        int running = 0;
+        multiCode = curl_multi_perform(multi_, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            code = message->data.result;
+            done = true;
+        }
+        // Ends early on network activity, on the transfer's own time-outs and on Wake.
+        if (multiCode == CURLM_OK && !done && !cancel)
+            multiCode = curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    curl_multi_remove_handle(multi_, curl_);
     curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, nullptr);
+    if (!done) {
+        result.cancelled = multiCode == CURLM_OK;
+        result.error = result.cancelled ? "abandoned" : curl_multi_strerror(multiCode);
+        return result;
+    }
     if (code != CURLE_OK) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
         return result;

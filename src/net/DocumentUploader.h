@@ -4,6 +4,7 @@
 #include <string>
 
 typedef void CURL;
+typedef void CURLM;
 
 // Sends documents to a cloud document store over its REST protocol, one blocking request at a time; meant
 // for a background thread. The access token goes only into the Authorization header, never into a message.
@@ -11,6 +12,7 @@ class DocumentUploader {
   public:
     struct Result {
         bool delivered = false;  // created now, or it already exists (an earlier try whose answer was lost)
+        bool cancelled = false;  // abandoned on request before an answer came; not a failure of the service
         long status = 0;         // HTTP status, 0 when no answer came
         std::string error;       // why it was not delivered, safe to log
     };
@@ -23,13 +25,17 @@ class DocumentUploader {
     DocumentUploader(const DocumentUploader&) = delete;
     DocumentUploader& operator=(const DocumentUploader&) = delete;
 
-    // POST {base}/documents/{collection}?documentId={id}. `cancel` aborts a transfer in flight.
+    // POST {base}/documents/{collection}?documentId={id}. `cancel` abandons a transfer in flight; it is
+    // looked at whenever the transfer makes progress and at once after Wake.
     Result Upload(const std::string& collection, const std::string& id, const std::string& jsonBody,
                   const std::atomic<bool>& cancel);
+    // Makes an Upload in flight look at its cancel flag now. Safe from any thread.
+    void Wake();
 
   private:
     std::string base_;
     std::string token_;
     long timeoutMs_;
     CURL* curl_ = nullptr;
+    CURLM* multi_ = nullptr;  // drives the one transfer, so that Wake can end its wait
 };

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +20,8 @@ class DocumentUploader;
 // The document-store client. Adds are written to the embedded database on a background thread and their
 // completion is handed to the main thread. With a cloud store configured, the same thread uploads every
 // document not yet uploaded (also those left from earlier runs), retrying failures with growing pauses.
+// A commit never waits for the network: an upload in flight gives way to a new add and is sent again after
+// it. Nothing that goes wrong on the thread ends it; it is logged and retried after the pause.
 // Destroying the client finishes the adds already handed over, abandons an upload in flight (it stays
 // queued) and joins the thread.
 class StoreClient {
@@ -59,18 +62,29 @@ class StoreClient {
         std::function<void(const AddResult&)> onDone;
     };
     using Clock = std::chrono::steady_clock;
+    enum class UploadOutcome { Uploaded, GaveWay, Failed };
 
+    std::unique_ptr<DocumentUploader> MakeUploader();
     void Run();
+    // The adds handed over so far; the caller holds mutex_.
+    std::deque<PendingAdd> TakeAddsLocked();
+    void CommitHandedOver(DocumentStore& store);
     void WriteAdds(DocumentStore& store, std::deque<PendingAdd>& adds);
-    // Uploads what is queued; false when an upload failed (the service is not answering as it should).
-    bool UploadPending(DocumentStore& store, DocumentUploader& uploader);
-    void PostLog(std::string message);
+    // Uploads what is queued; false when an upload failed (the service is not answering as it should) or its
+    // outcome could not be stored.
+    bool UploadPending(DocumentStore& store);
+    UploadOutcome UploadOne(DocumentStore& store, const std::string& collection, const std::string& id);
+    // Never throws: a message that cannot be handed over is lost, the worker carries on.
+    void PostToMain(std::function<void()> work) noexcept;
+    void PostLog(const std::string& message) noexcept;
 
     Options options_;
     engine::MainThreadQueue& mainThread_;
+    std::unique_ptr<DocumentUploader> uploader_;  // null without a usable cloud store
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<PendingAdd> adds_;
     std::atomic<bool> stopping_{false};
-    std::thread worker_;  // last: starts when everything above exists
+    std::atomic<bool> giveWay_{false};  // adds are waiting or the client is going: an upload in flight stops
+    std::thread worker_;                // last: starts when everything above exists
 };

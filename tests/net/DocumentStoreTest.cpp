@@ -88,4 +88,21 @@ TEST(DocumentJson, TypedValuesInFieldOrder) {
     EXPECT_EQ(FormatRfc3339Utc(0), "1970-01-01T00:00:00.000Z");
     EXPECT_EQ(FormatRfc3339Utc(-1), "1969-12-31T23:59:59.999Z");
 }
+
+TEST(DocumentJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    struct Case {
+        std::string name, text;
+        std::string sentName, sentText;
+    };
+    const Case cases[] = {
+        {"stray", "Z\xFFZ", "stray", "Z\uFFFDZ"},
+        {"latin1", "\xE9t\xE9", "latin1", "\uFFFDt\uFFFD"},
+        {"cut", "k\xC5", "cut", "k\uFFFD"},
+        {"n\xE1me", "ok", "n\uFFFDme", "ok"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DocumentJsonBody({{c.name, StoreValue::Text(c.text)}}),
+                  R"({"fields":{")" + c.sentName + R"(":{"stringValue":")" + c.sentText + R"("}}})")
+            << c.name;
+}
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -23,7 +26,8 @@ const StoreFields kFields = {
 
 // A client uploading to the local server, with the messages it logs and a way to wait for its state.
 struct CloudClient {
-    CloudClient(const std::filesystem::path& file, const std::string& url, std::string token = {}) {
+    CloudClient(const std::filesystem::path& file, const std::string& url, std::string token = {},
+                const std::function<void(StoreClient::Options&)>& adjust = {}) {
         StoreClient::Options o;
         o.databaseFile = file;
         o.cloudBaseUrl = url;
@@ -32,7 +36,12 @@ struct CloudClient {
         o.maxRetry = 60ms;
         o.requestTimeoutMs = 2000;
         o.log = [this](const std::string& m) { log.push_back(m); };
+        if (adjust) adjust(o);
         client = std::make_unique<StoreClient>(std::move(o), queue);
+    }
+    bool Logged(const std::string& part) const {
+        return std::any_of(log.begin(), log.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     // Runs the main-thread queue until the condition holds (at most a few seconds).
     bool PumpUntil(const std::function<bool()>& done) {
@@ -59,11 +68,25 @@ std::string DocumentIdOf(const LocalHttpServer::Request& r) {
     return it == r.params.end() ? std::string() : it->second;
 }
 
-bool IsUploaded(const std::filesystem::path& file, const std::string& id) {
+std::optional<StoredDocument> Read(const std::filesystem::path& file, const std::string& id) {
     DocumentStore reader;
-    if (!reader.Open(file, false)) return false;
-    auto doc = reader.Get("gamesData", id);
+    if (!reader.Open(file, false)) return std::nullopt;
+    return reader.Get("gamesData", id);
+}
+
+bool IsUploaded(const std::filesystem::path& file, const std::string& id) {
+    auto doc = Read(file, id);
     return doc && doc->uploaded;
+}
+
+// Runs SQL on a connection of its own, the way another program sharing the file would.
+void Sql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
 }
 
 class CloudUpload : public testing::TestWithParam<std::string> {};
@@ -156,6 +179,88 @@ TEST(StoreClientCloud, ShutdownAbandonsAnUploadInFlightAndKeepsItQueued) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s)
         << "the destructor does not wait for the answer";
     EXPECT_FALSE(IsUploaded(file, id));
+}
+
+TEST(StoreClientCloud, TextThatIsNotUtf8IsUploadedWithReplacementCharacters) {
+    LocalHttpServer server;
+    TempDir dir;
+    auto file = DocumentStore::DefaultFile(dir.path());
+    const StoreFields fields = {{"device", StoreValue::Text("Caf\xE9 \xFF")}, {"n", StoreValue::Integer(1)}};
+    {
+        DocumentStore earlier;  // left by an earlier run, which could not send it
+        ASSERT_TRUE(earlier.Open(file));
+        ASSERT_TRUE(earlier.Insert("gamesData", "earlierRunDocument00", fields, 1));
+    }
+    CloudClient c(file, server.url() + kBase);
+    std::string id = c.Add(fields);
+    ASSERT_TRUE(
+        c.PumpUntil([&] { return IsUploaded(file, "earlierRunDocument00") && IsUploaded(file, id); }));
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (auto& r : requests)
+        EXPECT_EQ(r.body, R"({"fields":{"device":{"stringValue":")"
+                          "Caf\uFFFD \uFFFD"
+                          R"("},"n":{"integerValue":"1"}}})");
+    EXPECT_EQ(Read(file, id)->fields, fields) << "the stored text keeps its bytes";
+}
+
+// Another connection refuses one of the client's updates, as a locked, read-only or full database would.
+TEST(StoreClientCloud, AnUploadOutcomeThatCannotBeStoredWaitsForTheRetryPause) {
+    struct Case {
+        const char* refused;  // the column whose update fails
+        int status;
+    };
+    for (const Case& k : {Case{"uploaded", 200}, Case{"upload_attempts", 503}}) {
+        SCOPED_TRACE(k.refused);
+        LocalHttpServer server;
+        server.Respond(kPath, k.status);
+        TempDir dir;
+        auto file = DocumentStore::DefaultFile(dir.path());
+        ASSERT_TRUE(DocumentStore().Open(file));
+        Sql(file, std::string("CREATE TRIGGER refuse BEFORE UPDATE OF ") + k.refused +
+                      " ON documents BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        CloudClient c(file, server.url() + kBase, {}, [](StoreClient::Options& o) {
+            o.firstRetry = 200ms;
+            o.maxRetry = 400ms;
+        });
+        std::string id = c.Add();
+        ASSERT_TRUE(server.WaitForRequests(1));
+        auto first = std::chrono::steady_clock::now();
+        ASSERT_TRUE(server.WaitForRequests(2));
+        EXPECT_GE(std::chrono::steady_clock::now() - first, 200ms) << "the second try waits for the pause";
+        std::this_thread::sleep_for(600ms);  // tries at 0, 0.2 and 0.6 s
+        EXPECT_LE(server.requestCount(), 4u) << "the pause grows, there is no tight loop";
+        ASSERT_TRUE(c.PumpUntil([&] { return c.Logged("refused by the test"); })) << "the store's error";
+
+        Sql(file, "DROP TRIGGER refuse");
+        server.Respond(kPath, 200);
+        ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, id); }));
+        for (auto& r : server.requests())
+            EXPECT_EQ(DocumentIdOf(r), id) << "a re-send names the same document";
+    }
+}
+
+TEST(StoreClientCloud, ARecordIsCommittedWhileAnUploadWaitsForItsAnswer) {
+    LocalHttpServer server;
+    server.Respond(kPath, 200, "{}", 30s);
+    TempDir dir;
+    auto file = DocumentStore::DefaultFile(dir.path());
+    CloudClient c(file, server.url() + kBase, {},
+                  [](StoreClient::Options& o) { o.requestTimeoutMs = 60000; });
+    std::string first = c.Add();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    server.Respond(kPath, 200);  // only the request in flight waits 30 s for its answer
+    // Add gives up after 5 s unless the upload in flight gives way to the commit.
+    std::string second = c.Add();
+    ASSERT_FALSE(second.empty());
+    EXPECT_TRUE(Read(file, second));
+
+    ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, first) && IsUploaded(file, second); }));
+    auto requests = server.requests();
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_EQ(DocumentIdOf(requests[1]), first) << "the upload that gave way goes out again, oldest first";
+    EXPECT_EQ(Read(file, first)->uploadAttempts, 0) << "giving way is not a failed upload";
+    EXPECT_FALSE(c.Logged("failed"));
 }
 
 TEST(StoreClientCloud, PlainHttpOnlyToLoopback) {
