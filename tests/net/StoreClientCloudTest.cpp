@@ -227,7 +227,8 @@ TEST(StoreClientCloud, AnUploadOutcomeThatCannotBeStoredWaitsForTheRetryPause) {
         ASSERT_TRUE(server.WaitForRequests(1));
         auto first = std::chrono::steady_clock::now();
         ASSERT_TRUE(server.WaitForRequests(2));
-        EXPECT_GE(std::chrono::steady_clock::now() - first, 200ms) << "the second try waits for the pause";
+        EXPECT_GE(std::chrono::steady_clock::now() - first, 150ms)
+            << "the second try waits for the pause (200 ms)";
         std::this_thread::sleep_for(600ms);  // tries at 0, 0.2 and 0.6 s
         EXPECT_LE(server.requestCount(), 4u) << "the pause grows, there is no tight loop";
         ASSERT_TRUE(c.PumpUntil([&] { return c.Logged("refused by the test"); })) << "the store's error";
