@@ -1,0 +1,33 @@
+#include "board_v2/DragController.h"
+
+#include "board_variant/VeskManager.h"
+
+void DragController::OnBeginDrag(const engine::PointerEvent&) {
+    GameManagerV2* manager = gameManager.get();
+    if (!manager || !manager->TakeDragLock(*this)) return;
+    dragging_ = true;
+    positionToReturn = object().localPosition();
+    parentToReturn = object().parent();
+    lift_.Lift(object(), manager->MovingObjectParent());
+}
+
+void DragController::OnDrag(const engine::PointerEvent& e) {
+    if (dragging_) DragLift::Follow(object(), e.position);
+}
+
+void DragController::OnEndDrag(const engine::PointerEvent&) {
+    // A refused drag has no place of its own to go back to, and the lock and the drop areas belong to the
+    // drag that is running.
+    if (!dragging_) return;
+    dragging_ = false;
+    lift_.Return(object(), parentToReturn.get(), positionToReturn, true);
+    if (VeskManager::instance) VeskManager::instance->HideAllSelectionAreas();
+    if (GameManagerV2* manager = gameManager.get()) manager->ReleaseDragLock(*this);
+}
+
+void DragController::OnDestroyed() {
+    // Removed in the middle of its drag: the engine sends no end, and a lock kept would refuse every drag.
+    if (!dragging_) return;
+    dragging_ = false;
+    if (GameManagerV2* manager = gameManager.get()) manager->ReleaseDragLock(*this);
+}

@@ -1,0 +1,156 @@
+#include "design/board_v2/CardV2Template.h"
+
+#include <memory>
+#include <string>
+
+#include "design/board_v2/BoardV2Values.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Text.h"
+
+namespace v = board_v2_values;
+using engine::Color;
+using engine::Object;
+using engine::Ref;
+
+namespace {
+
+engine::Image& Plate(Object& o, Color color, float corner) {
+    auto& image = o.AddComponent<engine::Image>(color, false);
+    image.cornerRadius = corner;
+    return image;
+}
+
+engine::Text& Caption(Object& o, const char* text, float font, Color color) {
+    auto& label = o.AddComponent<engine::Text>(text, font, color);
+    label.bold = true;
+    label.wrap = false;
+    return label;
+}
+
+// The strength, the hero plate behind it and the demotivation mark share one box at the group's top.
+Object& PowerBox(Object& group, const char* name) {
+    Object& box = group.CreateChild(name);
+    box.SetAnchors({0.5f, 0}, {0.5f, 0});
+    box.SetPivot({0.5f, 0});
+    box.SetLocalPosition({0, v::kPowerTop, 0});
+    box.SetSize(v::kPowerBox);
+    return box;
+}
+
+Object& Icon(Object& icons, const char* name, const char* glyph, Color color) {
+    Object& icon = icons.CreateChild(name);
+    icon.SetSize(v::kIcon);
+    Plate(icon, color, 5);
+    Object& mark = icon.CreateChild("Glyph");
+    mark.Stretch();
+    Caption(mark, glyph, v::kIconFont, v::kLightText);
+    icon.SetActive(false);
+    return icon;
+}
+
+struct GroupParts {
+    engine::Text* power;
+    Object *demotivace, *hand, *horn, *plus, *immunity, *hero, *quen;
+};
+
+// One half of the card. Both halves show the same; the right one is turned half round, so that the player
+// across the table reads it upright.
+GroupParts BuildGroup(Object& card, const char* name, bool right) {
+    Object& group = card.CreateChild(name);
+    group.SetAnchors({right ? 0.5f : 0.0f, 0}, {right ? 1.0f : 0.5f, 1});
+    group.SetSize({0, 0});
+    if (right) group.SetLocalRotation({0, 0, 180});
+
+    GroupParts parts{};
+    parts.hero = &PowerBox(group, "Hero");
+    Plate(*parts.hero, v::kHeroPlate, v::kPowerBox.y / 2);
+    parts.hero->SetActive(false);
+    parts.power = &Caption(PowerBox(group, "Power"), "0", v::kPowerFont, Konstanty::BLACK.ToColor());
+    parts.demotivace = &PowerBox(group, "Demotivace");
+    Plate(*parts.demotivace, v::kDemotivacePlate, 8);
+    Object& mark = parts.demotivace->CreateChild("Glyph");
+    mark.Stretch();
+    Caption(mark, "D", v::kPowerFont * 0.8f, v::kLightText);
+    parts.demotivace->SetActive(false);
+
+    // Shown icons gather under the strength; hidden ones take no room.
+    Object& icons = group.CreateChild("Icons");
+    icons.SetAnchors({0, 0}, {1, 1});
+    icons.SetSize({-8, -v::kIconsTop});
+    icons.SetLocalPosition({0, v::kIconsTop / 2, 0});
+    auto& grid = icons.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
+    grid.cellSize = v::kIcon;
+    grid.columns = 3;
+    grid.spacing = grid.spacingY = v::kIconGap;
+    grid.alignment = {0.5f, 0};
+    parts.hand = &Icon(icons, "Hand", "\u221E", v::kHandIcon);
+    parts.horn = &Icon(icons, "Horn", "P", v::kLezakIcon);
+    parts.plus = &Icon(icons, "Plus", "+", v::kPlusIcon);
+    parts.immunity = &Icon(icons, "Immunity", "I", v::kImmunityIcon);
+    parts.quen = &Icon(icons, "Quen", "Q", v::kQuenIcon);
+    return parts;
+}
+
+// A player's appearance: a frame in his colour and a divider between the two groups.
+Object& BuildLook(Object& card, const char* name, Color color) {
+    Object& look = card.CreateChild(name);
+    look.Stretch();
+    auto& frame = Plate(look, {0, 0, 0, 0}, v::kCardCorner);
+    frame.outline = color;
+    frame.outlineWidth = v::kLookFrameWidth;
+    Object& divider = look.CreateChild("Divider");
+    divider.SetAnchors({0.5f, 0}, {0.5f, 1});
+    divider.SetSize({v::kLookDivider, -2 * v::kLookFrameWidth});
+    Plate(divider, color, 0);
+    return look;
+}
+
+}  // namespace
+
+engine::Template CardV2Template(Ref<GameManagerV2> manager) {
+    return [manager] {
+        auto card = std::make_unique<Object>("CardV2");
+        auto& controller = card->AddComponent<CardControllerV2>(manager.get());
+        auto& drag = card->AddComponent<DragController>();
+        drag.gameManager = manager;
+        drag.objectToDrop = Konstanty::ObjectToDrop::EXISTING_CARD;
+        card->AddComponent<engine::Image>(v::kCardFace, true).cornerRadius = v::kCardCorner;
+        Ref<CardControllerV2> self(controller);
+        card->AddComponent<engine::Button>([self] {
+            if (CardControllerV2* c = self.get()) c->OnCLickOpenEdit();
+        });
+        controller.SetSize(v::kCardSize);
+
+        controller.looks.emplace_back(BuildLook(*card, "Look0", v::kLookPlayer1));
+        controller.looks.emplace_back(BuildLook(*card, "Look1", v::kLookPlayer2));
+        controller.SetLook(Konstanty::Player_enum::PLAYER_1);
+
+        const GroupParts left = BuildGroup(*card, "LeftGroup", false);
+        controller.powerLeftText = left.power;
+        controller.demotivaceLeftObject = left.demotivace;
+        controller.handLeftGameObject = left.hand;
+        controller.hornLeftGameObject = left.horn;
+        controller.plusLeftGameObject = left.plus;
+        controller.immunityLeftGameObject = left.immunity;
+        controller.heroLeftGameObject = left.hero;
+        controller.quenLeftGameObject = left.quen;
+
+        const GroupParts right = BuildGroup(*card, "RightGroup", true);
+        controller.powerRightText = right.power;
+        controller.demotivaceRightObject = right.demotivace;
+        controller.handRightGameObject = right.hand;
+        controller.hornRightGameObject = right.horn;
+        controller.plusRightGameObject = right.plus;
+        controller.immunityRightGameObject = right.immunity;
+        controller.heroRightGameObject = right.hero;
+        controller.quenRightGameObject = right.quen;
+        return card;
+    };
+}
+
+CardV2Parts PlaceCardV2(Object& parent, GameManagerV2& manager) {
+    Object& o = engine::Instantiate(CardV2Template(manager), parent);
+    return {&o, o.GetComponent<CardControllerV2>(), o.GetComponent<DragController>()};
+}
