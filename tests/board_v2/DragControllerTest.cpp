@@ -16,13 +16,23 @@ Vec2 Centre(const Object& o) {
 }
 
 // A second finger on the same screen: its own press state machine over the same tree, as a touch screen
-// with two touches would have. The app's own pointer is the first finger.
+// with two touches would have; the app's own pointer is the first finger. Its events reach the handlers at
+// once, before the next frame's layout puts the row's cards back in line.
 struct SecondFinger {
     TestApp& app;
     engine::EventSystem events{app.scene};
 
     void down(Vec2 p) {
-        send([&] { events.PointerDown(p); });
+        events.PointerDown(p);
+        events.Dispatch();
+    }
+    void move(Vec2 p) {
+        events.PointerMove(p);
+        events.Dispatch();
+    }
+    void up(Vec2 p) {
+        events.PointerUp(p);
+        events.Dispatch();
     }
     // Presses on the card where it lies now, and fails when something else would take the touch.
     Vec2 grab(const CardV2Parts& card) {
@@ -30,20 +40,6 @@ struct SecondFinger {
         EXPECT_EQ(events.HitTest(at), card.object);
         down(at);
         return at;
-    }
-    void move(Vec2 p) {
-        send([&] { events.PointerMove(p); });
-    }
-    void up(Vec2 p) {
-        send([&] { events.PointerUp(p); });
-    }
-
-  private:
-    template <class F>
-    void send(F queue) {
-        queue();
-        events.Dispatch();
-        app.frames(1);
     }
 };
 
