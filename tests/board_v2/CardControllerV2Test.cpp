@@ -23,24 +23,17 @@ void PrintTo(const Shown& s, std::ostream* os) {
 }
 
 Shown ShownIn(const CardControllerV2& c, bool left) {
-    auto on = [](const engine::Ref<engine::Object>& o) { return o->activeSelf(); };
-    if (left)
-        return {c.powerLeftText->object().activeSelf(),
-                on(c.demotivaceLeftObject),
-                on(c.heroLeftGameObject),
-                on(c.handLeftGameObject),
-                on(c.hornLeftGameObject),
-                on(c.plusLeftGameObject),
-                on(c.immunityLeftGameObject),
-                on(c.quenLeftGameObject)};
-    return {c.powerRightText->object().activeSelf(),
-            on(c.demotivaceRightObject),
-            on(c.heroRightGameObject),
-            on(c.handRightGameObject),
-            on(c.hornRightGameObject),
-            on(c.plusRightGameObject),
-            on(c.immunityRightGameObject),
-            on(c.quenRightGameObject)};
+    using C = CardControllerV2;
+    using Member = engine::Ref<engine::Object> C::*;
+    auto on = [&](Member inLeft, Member inRight) { return (c.*(left ? inLeft : inRight))->activeSelf(); };
+    return {(left ? c.powerLeftText : c.powerRightText)->object().activeSelf(),
+            on(&C::demotivaceLeftObject, &C::demotivaceRightObject),
+            on(&C::heroLeftGameObject, &C::heroRightGameObject),
+            on(&C::handLeftGameObject, &C::handRightGameObject),
+            on(&C::hornLeftGameObject, &C::hornRightGameObject),
+            on(&C::plusLeftGameObject, &C::plusRightGameObject),
+            on(&C::immunityLeftGameObject, &C::immunityRightGameObject),
+            on(&C::quenLeftGameObject, &C::quenRightGameObject)};
 }
 
 constexpr unsigned STIT = 1, POUTO = 2, LEZAK = 4, POVZBUZENI = 8, IMUNITA = 16, DEMOTIVACE = 32, QUEN = 64;

@@ -75,6 +75,12 @@ struct DragFixture {
         return card.object->parent() == manager.MovingObjectParent();
     }
     static bool takesPointer(const CardV2Parts& card) { return card.object->image()->pointerTarget; }
+    // Where the card lay before its drag: its own place in the row, taking the pointer.
+    void expectBackInRow(const CardV2Parts& card, size_t place) {
+        EXPECT_EQ(card.object->parent(), &row);
+        EXPECT_EQ(card.object->siblingIndex(), place);
+        EXPECT_TRUE(takesPointer(card));
+    }
 };
 
 TEST(DragV2, AnAcceptedDragCarriesTheCardAndPutsItBack) {
@@ -98,11 +104,9 @@ TEST(DragV2, AnAcceptedDragCarriesTheCardAndPutsItBack) {
     EXPECT_EQ(d.variantDropAreasShown(), 6);
 
     d.app.pointerUp(over);
-    // Back at its own place in the row, taking the pointer again; the lock and the variant drop areas go.
-    EXPECT_EQ(d.a.object->parent(), &d.row);
-    EXPECT_EQ(d.a.object->siblingIndex(), 0u);
+    // Back where it was; the lock and the variant drop areas go.
+    d.expectBackInRow(d.a, 0);
     EXPECT_EQ(d.a.object->localPosition(), rowPosition);
-    EXPECT_TRUE(d.takesPointer(d.a));
     EXPECT_FALSE(d.manager.IsObjectMoving());
     EXPECT_EQ(d.variantDropAreasShown(), 0);
 }
@@ -123,14 +127,13 @@ TEST(DragV2, ADragBegunWhileAnotherRunsIsRefusedAndItsEndChangesNothing) {
     second.move(d.PastThreshold(startB));
     ASSERT_TRUE(second.events.dragging());
     second.move({300, 900});
-    EXPECT_FALSE(d.lifted(d.b));
+    d.expectBackInRow(d.b, 0);
     EXPECT_EQ(d.b.object->localPosition(), placeOfB);
-    EXPECT_TRUE(d.takesPointer(d.b));
     EXPECT_FALSE(d.b.drag->dragging());
 
     second.up({300, 900});
     // The refused end moves nothing, keeps the running drag's lock and leaves the drop areas alone.
-    EXPECT_EQ(d.b.object->parent(), &d.row);
+    d.expectBackInRow(d.b, 0);
     EXPECT_EQ(d.b.object->localPosition(), placeOfB);
     EXPECT_TRUE(d.manager.IsObjectMoving());
     EXPECT_TRUE(d.lifted(d.a));
@@ -140,8 +143,7 @@ TEST(DragV2, ADragBegunWhileAnotherRunsIsRefusedAndItsEndChangesNothing) {
     d.app.pointerMove({700, 400});
     EXPECT_NEAR(d.a.object->worldPosition().x, 700, 0.01);
     d.app.pointerUp({700, 400});
-    EXPECT_EQ(d.a.object->parent(), &d.row);
-    EXPECT_EQ(d.a.object->siblingIndex(), 0u);
+    d.expectBackInRow(d.a, 0);
     EXPECT_FALSE(d.manager.IsObjectMoving());
     EXPECT_EQ(d.variantDropAreasShown(), 0);
 }
@@ -158,10 +160,10 @@ TEST(DragV2, ADragEndingAfterTheLockWasResetLeavesTheNewHoldersLock) {
     ASSERT_TRUE(d.lifted(d.b));
 
     d.app.pointerUp(startA);
-    EXPECT_EQ(d.a.object->parent(), &d.row) << "the first drag still puts its own card back";
+    d.expectBackInRow(d.a, 0);  // the first drag still puts its own card back
     EXPECT_TRUE(d.manager.IsObjectMoving()) << "the lock belongs to the second drag";
     second.up(startB);
-    EXPECT_EQ(d.b.object->parent(), &d.row);
+    d.expectBackInRow(d.b, 0);  // the place it had when its own drag began
     EXPECT_FALSE(d.manager.IsObjectMoving());
 }
 

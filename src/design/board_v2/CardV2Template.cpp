@@ -50,30 +50,32 @@ Object& Icon(Object& icons, const char* name, const char* glyph, Color color) {
     return icon;
 }
 
-struct GroupParts {
-    engine::Text* power;
-    Object *demotivace, *hand, *horn, *plus, *immunity, *hero, *quen;
+// The controller's references to one group's parts.
+struct GroupSlots {
+    Ref<engine::Text>& power;
+    Ref<Object>&demotivace, &hand, &horn, &plus, &immunity, &hero, &quen;
 };
 
 // One half of the card. Both halves show the same; the right one is turned half round, so that the player
 // across the table reads it upright.
-GroupParts BuildGroup(Object& card, const char* name, bool right) {
+void BuildGroup(Object& card, const char* name, bool right, const GroupSlots& slots) {
     Object& group = card.CreateChild(name);
     group.SetAnchors({right ? 0.5f : 0.0f, 0}, {right ? 1.0f : 0.5f, 1});
     group.SetSize({0, 0});
     if (right) group.SetLocalRotation({0, 0, 180});
 
-    GroupParts parts{};
-    parts.hero = &PowerBox(group, "Hero");
-    Plate(*parts.hero, v::kHeroPlate, v::kPowerBox.y / 2);
-    parts.hero->SetActive(false);
-    parts.power = &Caption(PowerBox(group, "Power"), "0", v::kPowerFont, Konstanty::BLACK.ToColor());
-    parts.demotivace = &PowerBox(group, "Demotivace");
-    Plate(*parts.demotivace, v::kDemotivacePlate, 8);
-    Object& mark = parts.demotivace->CreateChild("Glyph");
+    Object& hero = PowerBox(group, "Hero");
+    Plate(hero, v::kHeroPlate, v::kPowerBox.y / 2);
+    hero.SetActive(false);
+    slots.hero = hero;
+    slots.power = Caption(PowerBox(group, "Power"), "0", v::kPowerFont, Konstanty::BLACK.ToColor());
+    Object& demotivace = PowerBox(group, "Demotivace");
+    Plate(demotivace, v::kDemotivacePlate, 8);
+    Object& mark = demotivace.CreateChild("Glyph");
     mark.Stretch();
     Caption(mark, "D", v::kPowerFont * 0.8f, v::kLightText);
-    parts.demotivace->SetActive(false);
+    demotivace.SetActive(false);
+    slots.demotivace = demotivace;
 
     // Shown icons gather under the strength; hidden ones take no room.
     Object& icons = group.CreateChild("Icons");
@@ -85,12 +87,11 @@ GroupParts BuildGroup(Object& card, const char* name, bool right) {
     grid.columns = 3;
     grid.spacing = grid.spacingY = v::kIconGap;
     grid.alignment = {0.5f, 0};
-    parts.hand = &Icon(icons, "Hand", "\u221E", v::kHandIcon);
-    parts.horn = &Icon(icons, "Horn", "P", v::kLezakIcon);
-    parts.plus = &Icon(icons, "Plus", "+", v::kPlusIcon);
-    parts.immunity = &Icon(icons, "Immunity", "I", v::kImmunityIcon);
-    parts.quen = &Icon(icons, "Quen", "Q", v::kQuenIcon);
-    return parts;
+    slots.hand = Icon(icons, "Hand", "\u221E", v::kHandIcon);
+    slots.horn = Icon(icons, "Horn", "P", v::kLezakIcon);
+    slots.plus = Icon(icons, "Plus", "+", v::kPlusIcon);
+    slots.immunity = Icon(icons, "Immunity", "I", v::kImmunityIcon);
+    slots.quen = Icon(icons, "Quen", "Q", v::kQuenIcon);
 }
 
 // A player's appearance: a frame in his colour and a divider between the two groups.
@@ -127,25 +128,15 @@ engine::Template CardV2Template(Ref<GameManagerV2> manager) {
         controller.looks.emplace_back(BuildLook(*card, "Look1", v::kLookPlayer2));
         controller.SetLook(Konstanty::Player_enum::PLAYER_1);
 
-        const GroupParts left = BuildGroup(*card, "LeftGroup", false);
-        controller.powerLeftText = left.power;
-        controller.demotivaceLeftObject = left.demotivace;
-        controller.handLeftGameObject = left.hand;
-        controller.hornLeftGameObject = left.horn;
-        controller.plusLeftGameObject = left.plus;
-        controller.immunityLeftGameObject = left.immunity;
-        controller.heroLeftGameObject = left.hero;
-        controller.quenLeftGameObject = left.quen;
-
-        const GroupParts right = BuildGroup(*card, "RightGroup", true);
-        controller.powerRightText = right.power;
-        controller.demotivaceRightObject = right.demotivace;
-        controller.handRightGameObject = right.hand;
-        controller.hornRightGameObject = right.horn;
-        controller.plusRightGameObject = right.plus;
-        controller.immunityRightGameObject = right.immunity;
-        controller.heroRightGameObject = right.hero;
-        controller.quenRightGameObject = right.quen;
+        CardControllerV2& c = controller;
+        BuildGroup(
+            *card, "LeftGroup", false,
+            {c.powerLeftText, c.demotivaceLeftObject, c.handLeftGameObject, c.hornLeftGameObject,
+             c.plusLeftGameObject, c.immunityLeftGameObject, c.heroLeftGameObject, c.quenLeftGameObject});
+        BuildGroup(
+            *card, "RightGroup", true,
+            {c.powerRightText, c.demotivaceRightObject, c.handRightGameObject, c.hornRightGameObject,
+             c.plusRightGameObject, c.immunityRightGameObject, c.heroRightGameObject, c.quenRightGameObject});
         return card;
     };
 }
