@@ -58,9 +58,14 @@ struct DragFixture {
 
     DragFixture() { app.frames(1); }
 
-    // Press on the card and move past the drag threshold.
-    static Vec2 Grab(const CardV2Parts& card) { return Centre(*card.object); }
     static Vec2 PastThreshold(Vec2 p) { return {p.x + engine::EventSystem::kDragThreshold + 4, p.y}; }
+    // With the app's pointer: press on the card and move past the drag threshold. Returns where it pressed.
+    Vec2 beginDrag(const CardV2Parts& card) {
+        const Vec2 start = Centre(*card.object);
+        app.pointerDown(start);
+        app.pointerMove(PastThreshold(start));
+        return start;
+    }
 
     void showVariantDropAreas() {
         vesk.manager->ShowSelectionAreasByDraggingObjectRow(VeskManager::toDrop::CARD);
@@ -85,12 +90,10 @@ struct DragFixture {
 
 TEST(DragV2, AnAcceptedDragCarriesTheCardAndPutsItBack) {
     DragFixture d;
-    const Vec2 start = d.Grab(d.a);
     const engine::Vec3 rowPosition = d.a.object->localPosition();
     d.showVariantDropAreas();
 
-    d.app.pointerDown(start);
-    d.app.pointerMove(d.PastThreshold(start));
+    d.beginDrag(d.a);
     EXPECT_TRUE(d.lifted(d.a));
     EXPECT_TRUE(d.manager.IsObjectMoving());
     EXPECT_FALSE(d.takesPointer(d.a));
@@ -114,9 +117,7 @@ TEST(DragV2, AnAcceptedDragCarriesTheCardAndPutsItBack) {
 TEST(DragV2, ADragBegunWhileAnotherRunsIsRefusedAndItsEndChangesNothing) {
     DragFixture d;
     SecondFinger second{d.app};
-    const Vec2 startA = d.Grab(d.a);
-    d.app.pointerDown(startA);
-    d.app.pointerMove(d.PastThreshold(startA));
+    d.beginDrag(d.a);
     ASSERT_TRUE(d.lifted(d.a));
     // The variant board is in the middle of a drag of its own.
     d.showVariantDropAreas();
@@ -151,9 +152,7 @@ TEST(DragV2, ADragBegunWhileAnotherRunsIsRefusedAndItsEndChangesNothing) {
 TEST(DragV2, ADragEndingAfterTheLockWasResetLeavesTheNewHoldersLock) {
     DragFixture d;
     SecondFinger second{d.app};
-    const Vec2 startA = d.Grab(d.a);
-    d.app.pointerDown(startA);
-    d.app.pointerMove(d.PastThreshold(startA));
+    const Vec2 startA = d.beginDrag(d.a);
     d.manager.Inicialize();
     const Vec2 startB = second.grab(d.b);
     second.move(d.PastThreshold(startB));
@@ -169,18 +168,14 @@ TEST(DragV2, ADragEndingAfterTheLockWasResetLeavesTheNewHoldersLock) {
 
 TEST(DragV2, ACardRemovedInTheMiddleOfItsDragGivesTheLockBack) {
     DragFixture d;
-    const Vec2 startA = d.Grab(d.a);
-    d.app.pointerDown(startA);
-    d.app.pointerMove(d.PastThreshold(startA));
+    const Vec2 startA = d.beginDrag(d.a);
     ASSERT_TRUE(d.manager.IsObjectMoving());
     d.a.object->Destroy();
     d.app.frames(1);
     EXPECT_FALSE(d.manager.IsObjectMoving());
     d.app.pointerUp(startA);
 
-    const Vec2 startB = d.Grab(d.b);
-    d.app.pointerDown(startB);
-    d.app.pointerMove(d.PastThreshold(startB));
+    const Vec2 startB = d.beginDrag(d.b);
     EXPECT_TRUE(d.lifted(d.b));
     d.app.pointerUp(startB);
 }
