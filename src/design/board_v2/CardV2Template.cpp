@@ -53,7 +53,13 @@ Object& Icon(Object& icons, const char* name, const char* glyph, Color color) {
 // The controller's references to one group's parts.
 struct GroupSlots {
     Ref<engine::Text>& power;
-    Ref<Object>&demotivace, &hand, &horn, &plus, &immunity, &hero, &quen;
+    Ref<Object>& demotivace;
+    Ref<Object>& hand;
+    Ref<Object>& horn;
+    Ref<Object>& plus;
+    Ref<Object>& immunity;
+    Ref<Object>& hero;
+    Ref<Object>& quen;
 };
 
 // One half of the card. Both halves show the same; the right one is turned half round, so that the player
