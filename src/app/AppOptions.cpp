@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "app/ServiceAddresses.h"
+
 namespace {
 
 // "WxH" with both sides between 16 and 8192 pixels.
@@ -17,6 +19,15 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
+// `--screenshot --headless` is a forgotten value, not a file named "--headless".
+const CLI::Validator kNotAnOption(
+    [](std::string& value) {
+        return !value.empty() && value.front() == '-' ? "expected a path, got the option-like \"" + value +
+                                                            "\" (write ./" + value + " for such a file)"
+                                                      : std::string();
+    },
+    "PATH");
+
 }  // namespace
 
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::ostream& out,
@@ -26,17 +37,21 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     std::string size, dataDir, script, screenshot;
     std::uint32_t seed = 0;
     app.add_option(
-        "--data-dir", dataDir,
-        "Folder for the files that outlive a run (default: the user's data folder; headless runs: a "
-        "temporary folder removed at the end)");
+           "--data-dir", dataDir,
+           "Folder for the files that outlive a run (default: the user's data folder; headless runs: a "
+           "temporary folder removed at the end)")
+        ->check(kNotAnOption);
     app.add_flag("--headless", options.headless, "Run without a window, on the null platform");
     app.add_option("--script", script,
                    "Run a script of taps, drags and checks (headless); see docs/script-language.md")
-        ->check(CLI::ExistingFile);
-    app.add_option("--screenshot", screenshot, "Save the screen as a PNG at the end of the run (headless)");
+        ->check(kNotAnOption & CLI::ExistingFile);
+    app.add_option("--screenshot", screenshot, "Save the screen as a PNG at the end of the run (headless)")
+        ->check(kNotAnOption);
     app.add_option("--size", size, "Window size, and the screenshot's pixels, as WxH (default 540x960)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers (coin toss)");
-    app.add_option("--live-score-url", options.liveScoreUrl, "Base address of the live-score service");
+    auto* liveScoreOption = app.add_option(
+        "--live-score-url", options.liveScoreUrl,
+        "Base address of the live-score service (https; plain http only to a loopback address)");
     app.add_option(
         "--store", options.storeUrl,
         "Address of the cloud document store (access token from the environment, KARDEL_STORE_TOKEN)");
@@ -58,6 +73,11 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         err << "kardel: --size: expected WxH with sides from 16 to 8192, got \"" << size << "\"\n";
         return 2;
     }
+    if (liveScoreOption->count() > 0)
+        if (std::string problem = LiveScoreUrlProblem(options.liveScoreUrl); !problem.empty()) {
+            err << "kardel: --live-score-url: " << problem << '\n';
+            return 2;
+        }
     options.dataDir = dataDir;
     options.script = script;
     options.screenshot = screenshot;
