@@ -44,7 +44,8 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_flag("--headless", options.headless, "Run without a window, on the null platform");
     app.add_option("--script", script,
                    "Run a script of taps, drags and checks (headless); see docs/script-language.md")
-        ->check(kNotAnOption & CLI::ExistingFile);
+        ->check(kNotAnOption)
+        ->check(CLI::ExistingFile);
     app.add_option("--screenshot", screenshot, "Save the screen as a PNG at the end of the run (headless)")
         ->check(kNotAnOption);
     app.add_option("--size", size, "Window size, and the screenshot's pixels, as WxH (default 540x960)");

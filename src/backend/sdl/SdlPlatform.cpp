@@ -94,7 +94,10 @@ void SdlPlatform::SetMusicVolume(float volume) {
 
 void SdlPlatform::PlayMusic(std::string_view, bool loop) {
     // One loop serves every clip: the app ships no recordings.
-    if (!music_) music_ = std::make_unique<MusicPlayer>();
+    if (!music_) {
+        music_ = std::make_unique<MusicPlayer>();
+        if (!music_->silence().empty()) LogInfo("The app runs without sound: " + music_->silence());
+    }
     music_->SetVolume(musicVolume_);
     music_->Play(loop);
 }
