@@ -19,12 +19,15 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
-// `--screenshot --headless` is a forgotten value, not a file named "--headless".
-const CLI::Validator kNotAnOption(
-    [](std::string& value) {
-        return !value.empty() && value.front() == '-' ? "expected a path, got the option-like \"" + value +
-                                                            "\" (write ./" + value + " for such a file)"
-                                                      : std::string();
+// `--screenshot --headless` is a forgotten value, not a file named "--headless"; an empty value (a shell
+// variable that was not set) is no path either, and would quietly mean the default.
+const CLI::Validator kPath(
+    [](std::string& value) -> std::string {
+        if (value.empty()) return "expected a path, got an empty value";
+        if (value.front() == '-')
+            return "expected a path, got the option-like \"" + value + "\" (write ./" + value +
+                   " for such a file)";
+        return {};
     },
     "PATH");
 
@@ -40,14 +43,14 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
            "--data-dir", dataDir,
            "Folder for the files that outlive a run (default: the user's data folder; headless runs: a "
            "temporary folder removed at the end)")
-        ->check(kNotAnOption);
+        ->check(kPath);
     app.add_flag("--headless", options.headless, "Run without a window, on the null platform");
     app.add_option("--script", script,
                    "Run a script of taps, drags and checks (headless); see docs/script-language.md")
-        ->check(kNotAnOption)
+        ->check(kPath)
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", screenshot, "Save the screen as a PNG at the end of the run (headless)")
-        ->check(kNotAnOption);
+        ->check(kPath);
     app.add_option("--size", size, "Window size, and the screenshot's pixels, as WxH (default 540x960)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers (coin toss)");
     auto* liveScoreOption = app.add_option(

@@ -75,6 +75,8 @@ TEST_F(CommandLineTest, PathsAndServiceAddressesAreCheckedAtStart) {
         {"--screenshot --headless", 2, "--screenshot: expected a path, got the option-like \"--headless\""},
         {"--headless --data-dir --seed 1", 2, "--data-dir: expected a path"},
         {"--script --headless", 2, "--script: expected a path"},
+        {"--screenshot ''", 2, "--screenshot: expected a path, got an empty value"},
+        {"--data-dir '' --headless", 2, "--data-dir: expected a path, got an empty value"},
         {run + "--screenshot ./-shot.png", 0, "Screenshot saved to ./-shot.png"},
         // The live-score address: a URL with a host, https or plain http to this machine, no credentials.
         {run + "--live-score-url notaurl", 2, "--live-score-url: not a URL"},

@@ -273,6 +273,11 @@ TEST(WindowTest, ADataFolderThatCannotKeepRecordsIsShownOnTheHomePage) {
         EXPECT_NE(text.find(c.error), std::string::npos) << text;
         EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
         EXPECT_EQ(text.find("INFO:"), std::string::npos) << text;  // SDL's own log lines
+        size_t soundLines = 0;
+        for (size_t at = text.find("without sound"); at != std::string::npos;
+             at = text.find("without sound", at + 1))
+            ++soundLines;
+        EXPECT_LE(soundLines, 1u) << text;
 
         std::string onDisplay = "DISPLAY=" + display + " ";
         auto search = RunProcess(onDisplay + "xdotool search --sync --pid " + std::to_string(app.pid()));
