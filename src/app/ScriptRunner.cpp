@@ -48,6 +48,8 @@ std::string TakeArg(std::string_view& s) {
     return args.empty() ? std::string() : args.front();
 }
 
+constexpr size_t kMaxScriptBytes = 16 << 20;
+
 // Seconds and frame counts of a script; an hour of game time (or as many frames) at most, so that a typo
 // cannot look like a hung run.
 constexpr double kMaxScriptAmount = 3600;
@@ -149,9 +151,15 @@ int ScriptRunner::RunFile(const std::filesystem::path& file) {
     std::string text;
     char chunk[65536];
     size_t n = 0;
-    while (in && (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) text.append(chunk, n);
+    while (in && text.size() <= kMaxScriptBytes && (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0)
+        text.append(chunk, n);
     if (!in || std::ferror(in.get())) {
         err_ << file.string() << ": cannot read the script: " << std::strerror(errno) << '\n';
+        return 1;
+    }
+    // A device that never ends (/dev/zero) would take all the memory there is.
+    if (text.size() > kMaxScriptBytes) {
+        err_ << file.string() << ": the script is larger than 16 MiB\n";
         return 1;
     }
     return Run(text, file.string());

@@ -93,6 +93,7 @@ TEST_F(CommandLineTest, PathsAndServiceAddressesAreCheckedAtStart) {
          "KARDEL_STORE_TOKEN=t0ken"},
         // A script that cannot be read is not an empty script.
         {run + "--script /proc/self/mem", 1, "/proc/self/mem: cannot read the script"},
+        {run + "--script /dev/zero", 1, "/dev/zero: the script is larger than 16 MiB"},
     };
     for (const auto& c : cases) {
         auto r = RunProcess("cd " + ShellQuote(dir.path().string()) + " && " + c.env + " " +
