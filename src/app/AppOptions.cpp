@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "app/ServiceAddresses.h"
+
 namespace {
 
 // "WxH" with both sides between 16 and 8192 pixels.
@@ -17,6 +19,18 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
+// `--screenshot --headless` is a forgotten value, not a file named "--headless"; an empty value (a shell
+// variable that was not set) is no path either, and would quietly mean the default.
+const CLI::Validator kPath(
+    [](std::string& value) -> std::string {
+        if (value.empty()) return "expected a path, got an empty value";
+        if (value.front() == '-')
+            return "expected a path, got the option-like \"" + value + "\" (write ./" + value +
+                   " for such a file)";
+        return {};
+    },
+    "PATH");
+
 }  // namespace
 
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::ostream& out,
@@ -26,17 +40,22 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     std::string size, dataDir, script, screenshot;
     std::uint32_t seed = 0;
     app.add_option(
-        "--data-dir", dataDir,
-        "Folder for the files that outlive a run (default: the user's data folder; headless runs: a "
-        "temporary folder removed at the end)");
+           "--data-dir", dataDir,
+           "Folder for the files that outlive a run (default: the user's data folder; headless runs: a "
+           "temporary folder removed at the end)")
+        ->check(kPath);
     app.add_flag("--headless", options.headless, "Run without a window, on the null platform");
     app.add_option("--script", script,
                    "Run a script of taps, drags and checks (headless); see docs/script-language.md")
+        ->check(kPath)
         ->check(CLI::ExistingFile);
-    app.add_option("--screenshot", screenshot, "Save the screen as a PNG at the end of the run (headless)");
+    app.add_option("--screenshot", screenshot, "Save the screen as a PNG at the end of the run (headless)")
+        ->check(kPath);
     app.add_option("--size", size, "Window size, and the screenshot's pixels, as WxH (default 540x960)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers (coin toss)");
-    app.add_option("--live-score-url", options.liveScoreUrl, "Base address of the live-score service");
+    auto* liveScoreOption = app.add_option(
+        "--live-score-url", options.liveScoreUrl,
+        "Base address of the live-score service (https; plain http only to a loopback address)");
     app.add_option(
         "--store", options.storeUrl,
         "Address of the cloud document store (access token from the environment, KARDEL_STORE_TOKEN)");
@@ -58,6 +77,11 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         err << "kardel: --size: expected WxH with sides from 16 to 8192, got \"" << size << "\"\n";
         return 2;
     }
+    if (liveScoreOption->count() > 0)
+        if (std::string problem = LiveScoreUrlProblem(options.liveScoreUrl); !problem.empty()) {
+            err << "kardel: --live-score-url: " << problem << '\n';
+            return 2;
+        }
     options.dataDir = dataDir;
     options.script = script;
     options.screenshot = screenshot;

@@ -6,8 +6,11 @@
 #include <exception>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
+#include "app/DataFolder.h"
 #include "app/ScriptRunner.h"
+#include "app/ServiceAddresses.h"
 #include "backend/null/NullPlatform.h"
 #include "backend/sdl/Screenshot.h"
 #include "backend/sdl/SdlPlatform.h"
@@ -61,7 +64,12 @@ class RunFolder {
 int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err,
            std::chrono::steady_clock::time_point started) {
     if (options.listRecords) {
-        auto dir = options.dataDir.empty() ? backend::SdlPlatform::DefaultDataDir() : options.dataDir;
+        std::string why;
+        auto dir = options.dataDir.empty() ? backend::SdlPlatform::UserDataDir(&why) : options.dataDir;
+        if (dir.empty()) {
+            err << "kardel: no data folder to list (" << why << "); give one with --data-dir DIR\n";
+            return 1;
+        }
         return ListStoredRecords(dir, out);
     }
     if (options.RunsHeadless()) {
@@ -88,10 +96,8 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
         err << "kardel: no temporary folder can be made; give one with --data-dir DIR\n";
         return 1;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        err << "kardel: cannot make the data folder " << dataDir << ": " << ec.message() << '\n';
+    if (std::string problem = MakeDataFolder(dataDir); !problem.empty()) {
+        err << "kardel: cannot make the data folder " << dataDir << ": " << problem << '\n';
         return 1;
     }
 
@@ -99,6 +105,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
     platform.echoLog = true;
     platform.version = KARDEL_VERSION;
     if (options.seed) platform.Seed(*options.seed);
+    for (const std::string& warning : StoreWarnings(options)) platform.LogWarning(warning);
     int rc = 0;
     {
         engine::Scene scene(platform);
@@ -120,10 +127,9 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
                 err << "kardel: screenshot: " << error << '\n';
                 rc = 1;
             } else {
-                char line[128];
-                std::snprintf(line, sizeof line, "Screenshot saved %.1f ms after start",
-                              MillisecondsSince(started));
-                platform.LogInfo(line);
+                char after[64];
+                std::snprintf(after, sizeof after, " %.1f ms after start", MillisecondsSince(started));
+                platform.LogInfo("Screenshot saved to " + options.screenshot.string() + after);
             }
         }
         scene.NotifyQuit();
@@ -139,11 +145,17 @@ int RunWindow(const AppOptions& options, std::ostream& err, std::chrono::steady_
         def.height = options.height;
         backend::SdlWindow window(def);
         {
+            WindowDataFolder folder = ChooseWindowDataFolder(options.dataDir);
+            if (folder.path.empty()) throw std::runtime_error(folder.error);
             // The platform outlives the scene and goes before the window: it gives the screen saver back.
-            backend::SdlPlatform platform(KARDEL_VERSION, options.dataDir);
+            backend::SdlPlatform platform(KARDEL_VERSION, folder.path);
             if (options.seed) platform.Seed(*options.seed);
+            if (!folder.error.empty()) platform.LogError(folder.error);
+            for (const std::string& warning : StoreWarnings(options)) platform.LogWarning(warning);
+            AppConfig config = MakeConfig(options, folder.path);
+            if (!folder.notice.empty()) config.startupNotices.push_back(folder.notice);
             engine::Scene scene(platform);
-            BuildAppDesign(scene, MakeConfig(options, platform.PersistentDataPath()));
+            BuildAppDesign(scene, config);
             platform.LogInfo(std::string("Data folder ") + platform.PersistentDataPath().string() + ", " +
                              "video " + SDL_GetCurrentVideoDriver() + ", renderer " + window.rendererName() +
                              (window.accelerated() ? " (accelerated)" : " (software)"));

@@ -1,13 +1,16 @@
 #include "app/ScriptRunner.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <thread>
 
 #include "backend/null/NullPlatform.h"
 #include "backend/sdl/Screenshot.h"
+#include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -45,6 +48,8 @@ std::string TakeArg(std::string_view& s) {
     return args.empty() ? std::string() : args.front();
 }
 
+constexpr size_t kMaxScriptBytes = 16 << 20;
+
 // Seconds and frame counts of a script; an hour of game time (or as many frames) at most, so that a typo
 // cannot look like a hung run.
 constexpr double kMaxScriptAmount = 3600;
@@ -75,6 +80,26 @@ bool ParseColor(std::string_view text, engine::Color& c) {
         return false;
     c = {v[0], v[1], v[2], v[3]};
     return true;
+}
+
+// A quote opened on a line is closed on it; \" inside does not close it.
+bool QuotesClosed(std::string_view s) {
+    bool open = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (open && s[i] == '\\')
+            ++i;
+        else if (s[i] == '"')
+            open = !open;
+    }
+    return !open;
+}
+
+// A report line stays readable whatever the script held: long texts are cut, on a letter's boundary.
+std::string Shortened(std::string_view s, size_t limit = 200) {
+    if (s.size() <= limit) return std::string(s);
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80) --cut;
+    return std::string(s.substr(0, cut)) + "… (" + std::to_string(s.size() - cut) + " more bytes)";
 }
 
 }  // namespace
@@ -120,14 +145,24 @@ ScriptRunner::ScriptRunner(engine::Scene& scene, backend::NullPlatform& platform
     : scene_(scene), platform_(platform), driver_(scene), out_(out), err_(err) {}
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err_ << file.string() << ": cannot read the script\n";
+    // stdio tells a read error from the end of the file; a stream reads a failing file (/proc/self/mem)
+    // as an empty script.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    std::string text;
+    char chunk[65536];
+    size_t n = 0;
+    while (in && text.size() <= kMaxScriptBytes && (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0)
+        text.append(chunk, n);
+    if (!in || std::ferror(in.get())) {
+        err_ << file.string() << ": cannot read the script: " << std::strerror(errno) << '\n';
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), file.string());
+    // A device that never ends (/dev/zero) would take all the memory there is.
+    if (text.size() > kMaxScriptBytes) {
+        err_ << file.string() << ": the script is larger than 16 MiB\n";
+        return 1;
+    }
+    return Run(text, file.string());
 }
 
 int ScriptRunner::Run(std::string_view text, const std::string& fileName) {
@@ -139,7 +174,8 @@ int ScriptRunner::Run(std::string_view text, const std::string& fileName) {
         ++lineNumber;
         if (line.empty() || line.front() == '#') continue;
         if (std::string found = Execute(line); !found.empty()) {
-            err_ << fileName << ":" << lineNumber << ": " << line << " — " << found << '\n';
+            err_ << fileName << ":" << lineNumber << ": " << Shortened(line) << " — " << Shortened(found)
+                 << '\n';
             return 1;
         }
     }
@@ -148,6 +184,7 @@ int ScriptRunner::Run(std::string_view text, const std::string& fileName) {
 
 std::string ScriptRunner::Execute(std::string_view line) {
     auto [command, rest] = HeadTail(line);
+    if (!QuotesClosed(rest)) return "a quote is not closed";
     auto args = SplitScriptArgs(rest);
     auto want = [&](size_t n) -> std::string {
         if (args.size() == n) return "";
@@ -169,6 +206,7 @@ std::string ScriptRunner::Execute(std::string_view line) {
         return driver_.Hold(args[0], seconds);
     }
     if (command == "type") {
+        if (!scene_.events().focus()) return "no text field has the focus (tap one first)";
         driver_.Type(UnquoteScriptText(rest));
         return "";
     }
@@ -219,8 +257,10 @@ std::string ScriptRunner::Execute(std::string_view line) {
     }
     if (command == "screenshot") {
         if (auto e = want(1); !e.empty()) return e;
-        return backend::SaveScreenshot(scene_.root(), scene_.referenceSize(), screenshotWidth,
-                                       screenshotHeight, args[0]);
+        std::string error = backend::SaveScreenshot(scene_.root(), scene_.referenceSize(), screenshotWidth,
+                                                    screenshotHeight, args[0]);
+        if (error.empty()) platform_.LogInfo("Screenshot saved to " + args[0]);
+        return error;
     }
     return "unknown command " + Quoted(command);
 }

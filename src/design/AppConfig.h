@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // What the command line and the build decide about a run of the app.
 struct AppConfig {
@@ -10,4 +11,5 @@ struct AppConfig {
     std::string storeUrl;           // empty: the embedded document store only
     std::string storeToken;         // access token of the cloud store; never logged or shown
     bool testBuild = KARDEL_TEST_BUILD;
+    std::vector<std::string> startupNotices;  // problems found before the design was built, for the player
 };

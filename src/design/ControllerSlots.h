@@ -22,6 +22,7 @@ inline constexpr std::string_view kControllerSlots[] = {
     "CloudStoreManager",  // opens the document store
     "PatchesDatabaze",    // builds the release notes
     "LayoutHelpers",      // size their targets and remove themselves
+    "NoticeBoard",        // the home page's notices
 };
 
 // The object for a controller, found under the root's "Controllers" (made when missing, at the end).

@@ -1,8 +1,45 @@
+#include "design/ControllerSlots.h"
 #include "design/ShellDesign.h"
 #include "design/ShellDesignWidgets.h"
 #include "design/ShellValues.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "shell/NoticeBoard.h"
 
 using ShellWidgets::Label;
+
+namespace {
+
+// The notices' panel: opaque, so that its white text keeps the same contrast on every background. It takes
+// the introduction's place under the heading, where it is seen first, and grows downwards with its lines;
+// there is room for twenty lines above the version label.
+void BuildNoticePanel(engine::Object& page, engine::Object& intro, float top, ShellDesign& shell) {
+    static constexpr float margin = ShellValues::pageMargin, padding = 32, fontSize = 40;
+    static constexpr float textWidth = 1080 - 2 * margin - 2 * padding;
+    engine::Object& panel = page.CreateChild("Notices");
+    ShellWidgets::PlaceTop(panel, top, 0, margin);
+    panel.AddComponent<engine::Image>(ShellValues::noticeColor, false).cornerRadius = 24;
+    auto& column = panel.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
+    column.padding = {padding, padding, padding - 8, padding};
+    column.spacing = 12;
+    column.controlChildWidth = true;
+    column.fitHeight = true;
+    panel.SetActive(false);
+
+    auto& board = ControllerSlot(page, "NoticeBoard").AddComponent<NoticeBoard>();
+    board.noticePanel = panel;
+    board.givesWay = intro;
+    board.lineTemplate = [](engine::Object& into, const std::string& text) {
+        engine::Object& line = into.CreateChild("Notice" + std::to_string(into.childCount()));
+        line.SetSize({textWidth, ShellWidgets::ParagraphHeight(text, fontSize, textWidth)});
+        auto& label = line.AddComponent<engine::Text>(text, fontSize, ShellValues::noticeTextColor);
+        label.hAlign = engine::HAlign::Left;
+        label.vAlign = engine::VAlign::Top;
+    };
+    for (const std::string& notice : shell.config.startupNotices) board.Post(notice);
+}
+
+}  // namespace
 
 void BuildHomePage(engine::Object& page, ShellDesign& shell) {
     engine::Text& title = ShellWidgets::PageTitle(page, shell, "Kardel");
@@ -18,8 +55,10 @@ void BuildHomePage(engine::Object& page, ShellDesign& shell) {
     shell.groupNameLabel = group;
     ShellWidgets::Divider(page, shell, 385);
 
+    engine::Object& intro = page.CreateChild("Intro");
+    intro.Stretch();
     ShellWidgets::Paragraphs(
-        page, shell, 420,
+        intro, shell, 420,
         {"Hráči kladou skutečné karty na stůl a jeden z nich je zrcadlí v aplikaci. Aplikace po každé "
          "změně přepočítá sílu každé karty, součty řad i celkové body obou hráčů.",
          "Co aplikace nabízí:\n"
@@ -38,4 +77,5 @@ void BuildHomePage(engine::Object& page, ShellDesign& shell) {
     test.bold = true;
     shell.testLabelHome = test;
     ShellWidgets::VersionLabel(page, shell);
+    BuildNoticePanel(page, intro, 420, shell);
 }

@@ -8,9 +8,9 @@
 
 namespace ShellWidgets {
 
-// The height a paragraph needs across the page: its words wrapped at an estimate of the letters per line.
-static float ParagraphHeight(const std::string& text, float fontSize) {
-    const size_t perLine = static_cast<size_t>(44 * 42 / fontSize);
+float ParagraphHeight(const std::string& text, float fontSize, float width) {
+    // About 44 letters of size 42 fill a line of the page's 960 units.
+    const size_t perLine = static_cast<size_t>(44 * 42 / fontSize * width / 960);
     size_t lines = 1, column = 0, word = 0;
     auto endWord = [&] {
         if (word == 0) return;

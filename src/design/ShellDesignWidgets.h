@@ -21,6 +21,10 @@ engine::Text& Label(engine::Object& parent, std::string name, std::string text, 
 // The page's heading at its top, coloured to suit the background.
 engine::Text& PageTitle(engine::Object& page, ShellDesign& shell, std::string text);
 
+// The height a paragraph of wrapped text needs in a column `width` units wide: its words wrapped at an
+// estimate of the letters per line.
+float ParagraphHeight(const std::string& text, float fontSize, float width = 960);
+
 // A rounded, finger-sized button with a centred label.
 engine::Object& Button(engine::Object& parent, std::string name, std::string label,
                        std::function<void()> onClick);

@@ -49,6 +49,9 @@ inline constexpr engine::Color menuBarColor{0.13f, 0.15f, 0.14f, 1};
 inline constexpr engine::Color subMenuColor{0.13f, 0.15f, 0.14f, 0.96f};
 inline constexpr engine::Color buttonColor{0.27f, 0.33f, 0.29f, 1};
 inline constexpr engine::Color buttonTextColor{1, 1, 1, 1};
+// The home page's notices: white on a deep red, about 9:1.
+inline constexpr engine::Color noticeColor{0.55f, 0.1f, 0.1f, 1};
+inline constexpr engine::Color noticeTextColor{1, 1, 1, 1};
 inline constexpr engine::Color cardColor{1, 1, 1, 0.55f};  // text panels on the light backgrounds
 
 }  // namespace ShellValues

@@ -1,12 +1,12 @@
 #include "net/DocumentUploader.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
-#include <netinet/in.h>
 
 #include <algorithm>
 #include <memory>
 #include <mutex>
+
+#include "net/LoopbackHost.h"
 
 namespace {
 void GlobalInit() {
@@ -24,16 +24,6 @@ struct CurlText {
 struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
-
-// Only an address literal counts (or "localhost"): a name such as "127.0.0.1.example.com" is not loopback.
-bool IsLoopbackHost(std::string host) {
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (host == "localhost") return true;
-    in_addr v4{};
-    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6{};
-    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
-}
 
 size_t Discard(char*, size_t size, size_t n, void*) {
     return size * n;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "ProcessRun.h"
@@ -59,6 +60,75 @@ TEST_F(CommandLineTest, BadFlagsAndValuesExitTwoWithAReason) {
     }
 }
 
+// What the command line is checked for before anything runs, and what it only warns about.
+TEST_F(CommandLineTest, PathsAndServiceAddressesAreCheckedAtStart) {
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* said;                   // in the output
+        const char* notSaid = "terminate";  // never in the output
+        const char* env = "";               // before the program on the shell line
+    };
+    const std::string run = "--headless --data-dir data ";
+    const Case cases[] = {
+        // A value that is the next option was forgotten; no file of that name is made.
+        {"--screenshot --headless", 2, "--screenshot: expected a path, got the option-like \"--headless\""},
+        {"--headless --data-dir --seed 1", 2, "--data-dir: expected a path"},
+        {"--script --headless", 2, "--script: expected a path"},
+        {"--screenshot ''", 2, "--screenshot: expected a path, got an empty value"},
+        {"--data-dir '' --headless", 2, "--data-dir: expected a path, got an empty value"},
+        {run + "--screenshot ./-shot.png", 0, "Screenshot saved to ./-shot.png"},
+        // The live-score address: a URL with a host, https or plain http to this machine, no credentials.
+        {run + "--live-score-url notaurl", 2, "--live-score-url: not a URL"},
+        {run + "--live-score-url ''", 2, "--live-score-url: the address is empty"},
+        {run + "--live-score-url http://user:secret@127.0.0.1:9", 2, "user name or password", "secret"},
+        {run + "--live-score-url https://:secret@live.example", 2, "user name or password", "secret"},
+        {run + "--live-score-url ftp://live.example", 2, "must use https"},
+        {run + "--live-score-url http://live.example", 2, "plain http is refused"},
+        {run + "--live-score-url http://[::1]:9/ --screenshot a.png", 0, "Screenshot saved to a.png"},
+        // The store's address and token only warn: the records stay on the device meanwhile.
+        {run + "--store http://127.0.0.1:9/v1/projects/p", 0, "does not end in /databases/(default)"},
+        {run + "--store 'http://127.0.0.1:9/v1/projects/p/databases/(default)'", 0, "no access token"},
+        {run + "--store 'http://127.0.0.1:9/v1/projects/p/databases/(default)/'", 0, "", "warning",
+         "KARDEL_STORE_TOKEN=t0ken"},
+        // A script that cannot be read is not an empty script.
+        {run + "--script /proc/self/mem", 1, "/proc/self/mem: cannot read the script"},
+        {run + "--script /dev/zero", 1, "/dev/zero: the script is larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        auto r = RunProcess("cd " + ShellQuote(dir.path().string()) + " && " + c.env + " " +
+                            ShellQuote(binary) + " " + c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.find(c.notSaid), std::string::npos) << c.args << "\n" << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "--headless"));
+}
+
+// The machine the app meets: no home folder, a temporary folder that is gone. The app says what is
+// missing and exits 1; it never ends on an uncaught exception.
+TEST_F(CommandLineTest, AMissingHomeOrTemporaryFolderIsReportedWithExitOne) {
+    std::ofstream(dir.path() / "not-a-folder") << "x";
+    struct Case {
+        const char* env;
+        const char* args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"-u HOME -u XDG_DATA_HOME TMPDIR=/nonexistent", "--list-records", "no data folder to list"},
+        {"-u HOME -u XDG_DATA_HOME", "--list-records", "no data folder to list"},
+        {"-u XDG_DATA_HOME HOME=./not-a-folder", "--list-records", "no data folder to list"},
+        {"TMPDIR=/nonexistent", "--headless", "no temporary folder can be made"},
+    };
+    for (const auto& c : cases) {
+        auto r = RunProcess("cd " + ShellQuote(dir.path().string()) + " && env " + c.env + " " +
+                            ShellQuote(binary) + " " + c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.env << " " << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << c.env << " " << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
+    }
+}
+
 TEST_F(CommandLineTest, WindowWithoutADisplaySaysSoInsteadOfRunningUnseen) {
     auto r = RunProcess("cd " + ShellQuote(dir.path().string()) +
                         " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
@@ -89,6 +159,37 @@ TEST_F(CommandLineTest, ScriptAndScreenshotWithoutADisplay) {
         in.read(signature, 8);
         EXPECT_EQ(std::string(signature + 1, 3), "PNG") << file;
     }
+}
+
+// A file system that takes no more than 64 KiB of any file: the process limit RLIMIT_FSIZE, with SIGXFSZ
+// ignored so that a write fails as it does on a full disk. The earlier file stays whole and no part-written
+// file is left behind.
+TEST_F(CommandLineTest, AScreenshotThatDoesNotFitFailsAndKeepsTheEarlierFile) {
+    auto script = WriteScript("shoots.kscript", "screenshot mid.png\n");
+    struct Case {
+        std::string args;
+        const char* file;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--screenshot end.png", "end.png",
+         "kardel: screenshot: cannot write end.png: Write Error (File too large)"},
+        {"--script " + ShellQuote(script), "mid.png",
+         "shoots.kscript:1: screenshot mid.png — cannot write mid.png"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir.path() / c.file) << "earlier";
+        auto r =
+            RunProcess("cd " + ShellQuote(dir.path().string()) + " && ulimit -f 64 && trap '' XFSZ && exec " +
+                       ShellQuote(binary) + " --headless --data-dir data " + c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << c.args << "\n" << r.output;
+        std::ifstream in(dir.path() / c.file);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, "earlier") << c.args;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(ScriptRunnerTest, PassingScriptDrivesTheTreeAndExitsZero) {
 
 TEST_F(ScriptRunnerTest, FirstFailureReportsItsLineWithWhatWasFound) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     // In order: the panel stays hidden until the last case taps the button.
@@ -104,12 +104,20 @@ TEST_F(ScriptRunnerTest, FirstFailureReportsItsLineWithWhatWasFound) {
         {"frames 1e12\n", "not a whole number of frames"},
         {"key space\n", "unknown key"},
         {"drag Btn\n", "expected 2 arguments, found 1"},
+        {"type \"Kája\n", "t.kscript:1: type \"Kája — a quote is not closed"},
+        {"expect \"Panel/Count text 0\n", "a quote is not closed"},
+        {"expect Panel/Count text \"say \\\"0\\\"\n", "a quote is not closed"},
+        {"type Kája\n", "no text field has the focus (tap one first)"},
+        {"screenshot /proc/kardel/shot.png\n", "screenshot /proc/kardel/shot.png — cannot"},
+        // A line of 2 MB is reported by its start, and so is what was found in it.
+        {"tap " + std::string(2'000'000, 'x') + "\n", "xxx… (1999"},
         {"tap Btn\nexpect Panel/Count text 5\ntap Btn\n",
          "t.kscript:2: expect Panel/Count text 5 — text is \"1\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.script), 1) << c.script;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\nreported: " << err.str();
+        EXPECT_LT(err.str().size(), 600u);
     }
     EXPECT_EQ(taps, 1);  // nothing after the failed line ran
 }

@@ -36,12 +36,17 @@ class Child {
     Child& operator=(const Child&) = delete;
     ~Child() { Stop(); }
 
-    // Starts argv[0] with the extra environment; stdout and stderr go to outFd when given.
+    // Starts argv[0] with the extra environment ("NAME=value" set, a bare "NAME" unset); stdout and stderr go
+    // to outFd when given.
     void Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, int outFd = -1,
                int keepFd = -1) {
         pid_ = fork();
         if (pid_ != 0) return;
-        for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
+        for (auto& e : env)
+            if (e.find('=') == std::string::npos)
+                unsetenv(e.c_str());
+            else
+                putenv(const_cast<char*>(e.c_str()));
         if (outFd >= 0) {
             dup2(outFd, 1);
             dup2(outFd, 2);
@@ -114,6 +119,47 @@ double ChangedShare(const std::filesystem::path& a, const std::filesystem::path&
     return share;
 }
 
+// Starts a virtual display; returns its name (":N"), or empty when it did not come up.
+std::string StartXvfb(Child& xvfb) {
+    int displayPipe[2];
+    if (pipe(displayPipe) != 0) return {};
+    xvfb.Start({"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1280x1024x24",
+                "-nolisten", "tcp"},
+               {});
+    close(displayPipe[1]);
+    std::string display;
+    pollfd pfd{displayPipe[0], POLLIN, 0};
+    char buf[32];
+    while (display.find('\n') == std::string::npos && poll(&pfd, 1, 10000) > 0) {
+        ssize_t n = read(displayPipe[0], buf, sizeof buf);
+        if (n <= 0) break;
+        display.append(buf, static_cast<size_t>(n));
+    }
+    close(displayPipe[0]);
+    if (display.find('\n') == std::string::npos) return {};
+    return ":" + display.substr(0, display.find('\n'));
+}
+
+// The share of pixels within `tolerance` levels of `colour` inside a rectangle of a screenshot.
+double ShareOfColour(const std::filesystem::path& png, SDL_Rect area, SDL_Color colour, int tolerance) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    long near = 0, total = 0;
+    for (int y = std::max(0, area.y); y < std::min(s->h, area.y + area.h); ++y)
+        for (int x = std::max(0, area.x); x < std::min(s->w, area.x + area.w); ++x, ++total) {
+            Uint8 r, g, b;
+            SDL_GetRGB(
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x],
+                s->format, &r, &g, &b);
+            near += std::abs(r - colour.r) <= tolerance && std::abs(g - colour.g) <= tolerance &&
+                    std::abs(b - colour.b) <= tolerance;
+        }
+    SDL_FreeSurface(s);
+    return total ? static_cast<double>(near) / static_cast<double>(total) : -1;
+}
+
 // Where the test clicks: the settings button of the menu bar, or (before the menu exists) the first
 // visible pointer target of the start-up screen. Found on the same design, built in this process.
 std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton) {
@@ -147,24 +193,9 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
     std::cout << "clicking " << target << (menu ? " and expecting its page" : "") << '\n';
 
     TempDir dir;
-    int displayPipe[2];
-    ASSERT_EQ(pipe(displayPipe), 0);
     Child xvfb;
-    xvfb.Start({"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1280x1024x24",
-                "-nolisten", "tcp"},
-               {});
-    close(displayPipe[1]);
-    std::string display;
-    pollfd pfd{displayPipe[0], POLLIN, 0};
-    char buf[32];
-    while (display.find('\n') == std::string::npos && poll(&pfd, 1, 10000) > 0) {
-        ssize_t n = read(displayPipe[0], buf, sizeof buf);
-        if (n <= 0) break;
-        display.append(buf, static_cast<size_t>(n));
-    }
-    close(displayPipe[0]);
-    ASSERT_NE(display.find('\n'), std::string::npos) << "Xvfb did not report its display";
-    display = std::string(":").append(display.substr(0, display.find('\n')));
+    std::string display = StartXvfb(xvfb);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
 
     auto log = dir.path() / "app.log";
     int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -197,6 +228,80 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
         EXPECT_GT(ChangedShare(before, after, 960 - 75), 0.02) << "the page did not change";
     }
     app.Stop();
+    xvfb.Stop();
+}
+
+// A window whose data folder cannot keep the records opens all the same, logs the problem as an error and
+// shows it on the home page, where the introduction was. Sound is not forced off here: on a machine
+// without a sound card, the sound library's own complaints stay off the log and the app says it once.
+TEST(WindowTest, ADataFolderThatCannotKeepRecordsIsShownOnTheHomePage) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
+        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
+    std::string binary = KardelBinary();
+    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+    TempDir dir;
+    Child xvfb;
+    std::string display = StartXvfb(xvfb);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
+
+    struct Case {
+        std::vector<std::string> args, env;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--data-dir", "/proc/kardel-forbidden/data"},
+         {},
+         "[error] The data folder /proc/kardel-forbidden/data cannot be used"},
+        {{},
+         {"HOME", "XDG_DATA_HOME", "TMPDIR=" + dir.path().string()},
+         "[error] The user's data folder cannot be used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        auto log = dir.path() / "app.log";
+        int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(logFd, 0);
+        std::vector<std::string> argv{binary, "--size", "540x960"},
+            env{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        env.insert(env.end(), c.env.begin(), c.env.end());
+        Child app;
+        app.Start(argv, env, logFd);
+        close(logFd);
+        ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
+        std::string text = ReadFile(log);
+        EXPECT_NE(text.find(c.error), std::string::npos) << text;
+        EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+        EXPECT_EQ(text.find("INFO:"), std::string::npos) << text;  // SDL's own log lines
+        size_t soundLines = 0;
+        for (size_t at = text.find("without sound"); at != std::string::npos;
+             at = text.find("without sound", at + 1))
+            ++soundLines;
+        EXPECT_LE(soundLines, 1u) << text;
+
+        std::string onDisplay = "DISPLAY=" + display + " ";
+        auto search = RunProcess(onDisplay + "xdotool search --sync --pid " + std::to_string(app.pid()));
+        ASSERT_EQ(search.exitCode, 0) << search.output;
+        std::string window = search.output.substr(0, search.output.find('\n'));
+        auto shot = dir.path() / "home.png";
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(RunProcess(onDisplay + "import -window " + window + " " + shot.string()).exitCode, 0);
+        // A band of the notice panel under the heading: its deep red, apart from the letters.
+        auto box = backend::Letterbox::Fit({1080, 1920}, 540, 960);
+        engine::Vec2 from = box.ToOutput({120, 440}), to = box.ToOutput({960, 560});
+        SDL_Rect band{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+                      static_cast<int>(to.y - from.y)};
+        EXPECT_GT(ShareOfColour(shot, band, SDL_Color{140, 26, 26, 255}, 12), 0.5)
+            << "no notice on the home page";
+        app.Stop();
+    }
+    // Without a home folder the run's files went to a new folder only this user may enter.
+    bool privateFolder = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind("kardel-", 0) == 0)
+            privateFolder = (std::filesystem::status(entry.path()).permissions() &
+                             std::filesystem::perms::all) == std::filesystem::perms::owner_all;
+    EXPECT_TRUE(privateFolder);
     xvfb.Stop();
 }
 

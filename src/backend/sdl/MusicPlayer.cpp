@@ -1,6 +1,7 @@
 #include "backend/sdl/MusicPlayer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,22 @@ void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     Put16(out, v & 0xffff);
     Put16(out, v >> 16);
+}
+
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints a screenful of its own errors to stderr on a machine without a sound card, before SDL moves
+// on to the next driver; the app says it once in its log instead. SDL loads the same library later, so the
+// handler set here is the one it meets.
+void QuietAlsa() {
+    static const bool quiet = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return set && set(&SilentAlsaError) == 0;
+    }();
+    (void)quiet;
 }
 
 }  // namespace
@@ -80,19 +97,20 @@ bool MusicPlayer::OpenDevice() {
 }
 
 MusicPlayer::MusicPlayer() {
+    QuietAlsa();
     open_ = OpenDevice();
     if (!open_) {
-        SDL_Log("No sound device (%s); music plays on the dummy audio driver", SDL_GetError());
+        silence_ = std::string("no sound device (") + SDL_GetError() + ")";
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         open_ = OpenDevice();
     }
     if (!open_) {
-        SDL_Log("Music is off: %s", Mix_GetError());
+        silence_ = std::string("music is off: ") + Mix_GetError();
         return;
     }
     wav_ = SynthesizeLoop();
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
-    if (!chunk_) SDL_Log("Music is off: %s", Mix_GetError());
+    if (!chunk_) silence_ = std::string("music is off: ") + Mix_GetError();
 }
 
 MusicPlayer::~MusicPlayer() {

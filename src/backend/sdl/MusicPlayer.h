@@ -3,12 +3,14 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace backend {
 
 // The app's music: a short loop synthesized at start-up and played through SDL_mixer. Without sound
-// hardware it falls back to SDL's dummy audio driver, so the app runs the same, silently.
+// hardware it falls back to SDL's dummy audio driver, so the app runs the same, silently; the sound
+// libraries' own complaints about the missing card are kept off the terminal.
 class MusicPlayer {
   public:
     MusicPlayer();
@@ -17,6 +19,8 @@ class MusicPlayer {
     MusicPlayer& operator=(const MusicPlayer&) = delete;
 
     bool open() const { return open_; }
+    // Why nobody hears the music (no sound device, so the dummy driver plays it); empty when they do.
+    const std::string& silence() const { return silence_; }
     void Play(bool loop);
     void Stop();
     void SetVolume(float volume);  // 0..1
@@ -29,6 +33,7 @@ class MusicPlayer {
     bool OpenDevice();
 
     bool open_ = false;
+    std::string silence_;
     std::vector<std::uint8_t> wav_;
     Mix_Chunk* chunk_ = nullptr;
     int channel_ = -1;

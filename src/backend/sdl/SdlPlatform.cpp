@@ -32,9 +32,6 @@ std::string FirstLine(const std::filesystem::path& path) {
 
 SdlPlatform::SdlPlatform(std::string version, std::filesystem::path dataDir)
     : version_(std::move(version)), dataDir_(std::move(dataDir)) {
-    if (dataDir_.empty()) dataDir_ = DefaultDataDir();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
     deviceId_ = MakeDeviceId(dataDir_);
 }
 
@@ -42,9 +39,12 @@ SdlPlatform::~SdlPlatform() {
     if (screenKeptAwake_) SDL_EnableScreenSaver();
 }
 
-std::filesystem::path SdlPlatform::DefaultDataDir() {
+std::filesystem::path SdlPlatform::UserDataDir(std::string* why) {
     char* pref = SDL_GetPrefPath("Kardel", "kardel");
-    if (!pref) return std::filesystem::temp_directory_path() / "kardel";
+    if (!pref) {
+        if (why) *why = SDL_GetError();
+        return {};
+    }
     std::filesystem::path dir(pref);
     SDL_free(pref);
     return dir;
@@ -61,6 +61,7 @@ std::string SdlPlatform::MakeDeviceId(const std::filesystem::path& dataDir) {
     std::random_device rd;
     std::string id =
         Fnv1a64Hex(std::to_string(rd()) + ":" + std::to_string(rd()) + ":" + std::to_string(rd()));
+    // A folder that cannot be written gives a new id each run; the app has said so already.
     std::ofstream(stored) << id << '\n';
     return id;
 }
@@ -93,7 +94,10 @@ void SdlPlatform::SetMusicVolume(float volume) {
 
 void SdlPlatform::PlayMusic(std::string_view, bool loop) {
     // One loop serves every clip: the app ships no recordings.
-    if (!music_) music_ = std::make_unique<MusicPlayer>();
+    if (!music_) {
+        music_ = std::make_unique<MusicPlayer>();
+        if (!music_->silence().empty()) LogInfo("The app runs without sound: " + music_->silence());
+    }
     music_->SetVolume(musicVolume_);
     music_->Play(loop);
 }

@@ -9,11 +9,11 @@
 
 namespace backend {
 
-// The desktop's services through SDL. The data folder is the user's data directory for the app (XDG, via
-// SDL_GetPrefPath) unless one is given: the program's own folder may not be writable.
+// The desktop's services through SDL. The data folder is chosen (and checked) by the app: normally the
+// user's data directory for the app (UserDataDir), since the program's own folder may not be writable.
 class SdlPlatform : public engine::Platform {
   public:
-    SdlPlatform(std::string version, std::filesystem::path dataDir = {});
+    SdlPlatform(std::string version, std::filesystem::path dataDir);
     ~SdlPlatform() override;
 
     void Log(engine::LogLevel level, std::string_view message) override;
@@ -27,8 +27,9 @@ class SdlPlatform : public engine::Platform {
     void SetMusicVolume(float volume) override;
     void PlayMusic(std::string_view clip, bool loop) override;
 
-    // The user's data folder of the app, made when missing; empty when SDL cannot name one.
-    static std::filesystem::path DefaultDataDir();
+    // The user's data folder of the app (XDG), made when missing; empty when there is none (no HOME, or one
+    // where the folder cannot be made), with SDL's reason in why.
+    static std::filesystem::path UserDataDir(std::string* why = nullptr);
     // A stable id of this machine and user: the machine id hashed, or else a random id kept in the data
     // folder.
     static std::string MakeDeviceId(const std::filesystem::path& dataDir);
