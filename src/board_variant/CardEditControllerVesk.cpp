@@ -1,5 +1,6 @@
 #include "board_variant/CardEditControllerVesk.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/Image.h"
@@ -31,6 +32,21 @@ void SetScreenRotationZ(engine::Object* o, float degrees) {
     o->SetLocalRotation({r.x, r.y, degrees - parent});
 }
 
+float ScreenTurn(float degrees) {
+    return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+}
+
+// The position that puts the panel's rectangle where a half turn about its parent's (the mask's) centre would
+// put it at `position`: the same scroll, seen from the other side of the table.
+engine::Vec3 MirroredInParent(const engine::Object& panel, engine::Vec3 position) {
+    const engine::Object* mask = panel.parent();
+    if (!mask) return position;
+    const engine::Vec2 anchor = panel.localTransform().Apply({0, 0}) - panel.localPosition().xy();
+    const engine::Vec2 centre = anchor + position.xy() + panel.localRect().Center();
+    const engine::Vec2 shift = (mask->localRect().Center() - centre) * 2.0f;
+    return {position.x + shift.x, position.y + shift.y, position.z};
+}
+
 }  // namespace
 
 void CardEditControllerVesk::UpdateCard(const Konstanty::CardVesk& newCard) {
@@ -46,8 +62,17 @@ void CardEditControllerVesk::UpdateUI() {
     engine::Object* panel = effectPanelGameObject.get();
     if (!panel) return;
     if (effectPanelStartPosition == engine::Vec3{}) effectPanelStartPosition = panel->localPosition();
-    // Every opening starts with the effect panel scrolled back.
-    panel->SetLocalPosition(effectPanelStartPosition);
+    // Every opening starts with the effect panel scrolled back to its first line. Content turned for player 2
+    // begins at the mask's other edge (his top), so his start is the start position seen from his side.
+    panel->SetLocalPosition(ContentTurned() ? MirroredInParent(*panel, effectPanelStartPosition)
+                                            : effectPanelStartPosition);
+}
+
+bool CardEditControllerVesk::ContentTurned() const {
+    const engine::Object* mask = effectScrollMaskGameObject.get();
+    const engine::Object* content = effectScrollGameObject.get();
+    if (!mask || !content) return false;
+    return std::fabs(ScreenTurn(content->worldRotationZ() - mask->worldRotationZ()) - 180.0f) < 1.0f;
 }
 
 void CardEditControllerVesk::SetOrientation(int row) {

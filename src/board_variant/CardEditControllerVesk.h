@@ -46,6 +46,8 @@ class CardEditControllerVesk : public engine::Behaviour {
     void setQuen();
 
   private:
+    // Whether the effect panel's content is turned half round against its mask (player 2 reads it).
+    bool ContentTurned() const;
     void ShowNumbers();
     void ShowToggles();
 

@@ -258,10 +258,10 @@ void VeskManager::DeleteCard() {
 }
 
 void VeskManager::DuplicateCard() {
-    const bool cardStillThere = tmpCardControllerVesk.get() != nullptr;
     CloseEdit();
-    // A card that has left the board is not laid again by its copy.
-    if (!cardStillThere || !ValidRow(row)) return;
+    // The copy goes into the edited card's row even when that card has left the board meanwhile (a scorch,
+    // the end of the round): the player asked for this record once more.
+    if (!ValidRow(row)) return;
     if (CloneCard(row, card)) Recount();
 }
 

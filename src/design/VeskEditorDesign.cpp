@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/SliderController.h"
 #include "board_variant/VeskManager.h"
@@ -62,19 +64,19 @@ engine::Object& Toggle(engine::Object& box, const std::string& name, const std::
     return toggle;
 }
 
+// The help list shows whole lines: the mask is a whole number of lines high and the lines follow each other
+// without gaps, so both the first and the last lines fill it exactly.
+constexpr float kHelpLineHeight = 62;
+constexpr int kHelpLinesShown = 4;
+
 void EffectPanel(engine::Object& box, CardEditControllerVesk& editor) {
-    engine::Object& mask = vesk_ui::Box(box, "EffectMask", {0, 330, 0}, {900, 250}, {255, 255, 255, 255});
+    engine::Object& mask = vesk_ui::Box(box, "EffectMask", {0, 330, 0},
+                                        {900, kHelpLineHeight * kHelpLinesShown}, {255, 255, 255, 255});
     engine::Object& panel = mask.CreateChild("EffectPanel");
-    panel.SetAnchors({0.5f, 0}, {0.5f, 0});
-    panel.SetPivot({0.5f, 0});
-    panel.SetSize({900, 560});
-    // Not (0, 0, 0): the editor reads that as "start position not taken yet".
-    panel.SetLocalPosition({0, 8, 0});
     engine::Object& content = panel.CreateChild("EffectContent");
     content.Stretch();
     auto& layout = content.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
-    layout.padding = {20, 20, 14, 14};
-    layout.spacing = 4;
+    layout.padding = {20, 20, 0, 0};
     static const char* const lines[] = {
         "Štít – hrdina, jeho síla se nemění",
         "Pevné pouto – se stejně silnými kartami řady",
@@ -87,9 +89,14 @@ void EffectPanel(engine::Object& box, CardEditControllerVesk& editor) {
     };
     int i = 0;
     for (const char* line : lines) {
-        auto& l = vesk_ui::Label(content, "Line" + std::to_string(i++), line, {}, {860, 60}, 34);
+        auto& l = vesk_ui::Label(content, "Line" + std::to_string(i++), line, {}, {860, kHelpLineHeight}, 34);
         l.GetComponent<engine::Text>()->hAlign = engine::HAlign::Left;
     }
+    // Centred on the mask, with its top at the mask's top: the first lines show. A half turn of the content
+    // about the same centre then shows them to player 2 (the editor mirrors the start position for him).
+    const float height = kHelpLineHeight * static_cast<float>(std::size(lines));
+    panel.SetSize({900, height});
+    panel.SetLocalPosition({0, (height - kHelpLineHeight * kHelpLinesShown) / 2, 0});
     auto& scroll = mask.AddComponent<engine::ScrollView>();
     scroll.content = panel;
     scroll.vertical = true;

@@ -8,6 +8,7 @@
 #include "board_variant/live_score/BRAXO_API.h"
 #include "board_variant/live_score/ConfigureLiveScore.h"
 #include "design/ControllerSlots.h"
+#include "design/VeskEffectAreaLayout.h"
 #include "design/VeskTemplates.h"
 #include "design/VeskValues.h"
 #include "engine/Image.h"
@@ -55,12 +56,9 @@ RowParts BuildRow(Object& half, int index) {
     effects.SetLocalPosition({v::kRowMargin, 0, 0});
     effects.SetSize({v::kEffectAreaWidth, -2 * v::kRowMargin});
     effects.AddComponent<engine::Image>(v::kEffectArea, false).cornerRadius = 10;
-    auto& grid = effects.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
-    grid.cellSize = v::kEffectCell;
-    grid.columns = 2;
-    grid.spacing = grid.spacingY = v::kEffectGap;
-    grid.padding = {4, 4, 4, 4};
-    grid.alignment = {0.5f, 0};
+    auto& layout = effects.AddComponent<VeskEffectAreaLayout>();
+    layout.cell = v::kEffectCell;
+    layout.gap = v::kEffectGap;
 
     Object& cards = strip.CreateChild("Cards");
     cards.Stretch(v::kEffectAreaWidth + 2 * v::kRowMargin, 0, v::kRowTotalWidth + 2 * v::kRowMargin, 0);

@@ -24,7 +24,7 @@ inline constexpr float kRowTotalFont = 64;
 inline constexpr float kPlayerTotalFont = 60;
 inline constexpr float kCaptionFont = 30;
 
-// Effect objects lie in a two-column grid of their area.
+// Effect objects at full size; more than four in an area shrink to fit it (VeskEffectAreaLayout).
 inline constexpr engine::Vec2 kEffectCell{84, 68};
 inline constexpr float kEffectGap = 4;
 inline constexpr float kEffectNameFont = 17;

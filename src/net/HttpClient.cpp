@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ struct HttpClient::Transfer {
     curl_slist* headers = nullptr;
     std::string body;  // curl reads the upload from here, so it lives as long as the transfer
     std::string response;
+    std::size_t keptBodyBytes = 0;
+    std::size_t readLimitBytes = 0;
+    std::uint64_t received = 0;
+    bool readStopped = false;
     char error[CURL_ERROR_SIZE] = {};
     OnDone onDone;
 
@@ -33,9 +38,19 @@ CURLM* Multi(void* m) {
     return static_cast<CURLM*>(m);
 }
 
-size_t CollectBody(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
+// A peer may send any amount: only the head of the body is kept, and a body past the read limit ends the
+// transfer (a short count makes libcurl stop), so neither memory nor the frame grows with the answer.
+size_t CollectBody(char* data, size_t size, size_t count, void* transfer) {
+    auto* t = static_cast<HttpClient::Transfer*>(transfer);
+    const size_t n = size * count;
+    t->received += n;
+    if (t->response.size() < t->keptBodyBytes)
+        t->response.append(data, std::min(n, t->keptBodyBytes - t->response.size()));
+    if (t->received > t->readLimitBytes) {
+        t->readStopped = true;
+        return 0;
+    }
+    return n;
 }
 
 template <class T>
@@ -103,8 +118,11 @@ HttpClient::Prepared HttpClient::Prepare(const HttpRequest& request) {
     Set(e, CURLOPT_QUICK_EXIT, 1L);
 #endif
     Set(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    t->keptBodyBytes = request.keptBodyBytes;
+    t->readLimitBytes = request.readLimitBytes;
+    t->response.reserve(std::min<size_t>(request.keptBodyBytes, 4096));
     Set(e, CURLOPT_WRITEFUNCTION, &CollectBody);
-    Set(e, CURLOPT_WRITEDATA, &t->response);
+    Set(e, CURLOPT_WRITEDATA, static_cast<void*>(t.get()));
     Set(e, CURLOPT_PRIVATE, static_cast<void*>(t.get()));
     if (request.method == "GET") {
         Set(e, CURLOPT_HTTPGET, 1L);
@@ -179,9 +197,13 @@ void HttpClient::Deliver(TransferId id, int code) {
     curl_multi_remove_handle(Multi(multi_), t->easy);
 
     HttpResult result;
+    // Our own stop at the read limit ends a response that did arrive; it is not a transport failure.
+    if (code == CURLE_WRITE_ERROR && t->readStopped) code = CURLE_OK;
     result.curlCode = code;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &result.status);
     result.body = std::move(t->response);
+    result.bodyBytes = t->received;
+    result.readStopped = t->readStopped;
     if (code != CURLE_OK)
         result.error = TrimmedError(t->error, static_cast<CURLcode>(code));
     else if (result.status >= 400)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "CardEditTestFixture.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -116,6 +120,52 @@ TEST(CardEditControllerVesk, TurnedSliderFollowsTheFarPlayersHand) {
     f.app.pointerMove(more);
     f.app.pointerUp(more);
     EXPECT_EQ(f.editor->Card().ZakladniSila(), 5);
+}
+
+// Opened for either player, the help list starts at its first line, at the reader's own top edge of the mask,
+// and every line is either wholly inside the mask or wholly outside it, at the start as at the end of the
+// list.
+TEST(CardEditControllerVesk, HelpListOpensAtItsFirstLineWholeLinesForBothPlayers) {
+    CardEditFixture f;
+    engine::Object& mask = *f.editor->effectScrollMaskGameObject;
+    engine::Object& content = *f.editor->effectScrollGameObject;
+    const size_t count = content.childCount();
+    ASSERT_GT(count, 4u);
+    // The lines wholly inside the mask, in list order; fails on a line cut by the mask's edge.
+    auto shownLines = [&] {
+        const engine::Rect m = mask.worldBounds();
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < count; ++i) {
+            const engine::Rect r = content.child(i)->worldBounds();
+            const float top = std::max(r.y, m.y), bottom = std::min(r.y + r.h, m.y + m.h);
+            if (bottom - top >= r.h - 0.01f)
+                shown.push_back(i);
+            else
+                EXPECT_LE(bottom - top, 0.01f) << "line " << i << " is cut by the mask";
+        }
+        return shown;
+    };
+    struct Case {
+        int row;
+        bool turned;
+    };
+    for (const Case c : {Case{1, false}, Case{4, true}, Case{0, false}, Case{5, true}}) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        f.editor->SetOrientation(c.row);
+        f.editor->UpdateCard(K::CardVesk{});
+        f.app.frames(1);
+        EXPECT_EQ(shownLines(), (std::vector<size_t>{0, 1, 2, 3}));
+        const engine::Rect m = mask.worldBounds(), first = content.child(0)->worldBounds();
+        if (c.turned)  // player 2 reads from the screen's bottom edge of the mask up
+            EXPECT_NEAR(first.y + first.h, m.y + m.h, 0.01f);
+        else
+            EXPECT_NEAR(first.y, m.y, 0.01f);
+
+        // Scrolled on by the reader as far as it goes: the last lines, whole.
+        f.app.scene.events().Wheel(m.Center(), {0, c.turned ? 2000.0f : -2000.0f});
+        f.app.frames(1);
+        EXPECT_EQ(shownLines(), (std::vector<size_t>{count - 4, count - 3, count - 2, count - 1}));
+    }
 }
 
 TEST(CardEditControllerVesk, EffectPanelStartsScrolledBackOnEveryOpening) {

@@ -8,32 +8,61 @@ namespace {
 using F = VeskBoardFixture;
 using K = Konstanty;
 
-TEST(VeskBoardActionsStale, EditorOnACardThatAScorchRemoved) {
+// The card the editor is open on leaves the board under it: a scorch started by the other player's move, or
+// the round ended from the menu bar. Closing applies the edit to nothing but the last played card; the
+// duplicate still lays the edited record in the card's row; delete removes nothing more.
+TEST(VeskBoardActionsStale, EditorOnACardThatLeftTheBoard) {
+    using Labels = std::vector<std::string>;
+    enum class Cause { Scorch, RoundEnded };
     struct Case {
+        Cause cause;
         const char* control;
+        size_t row0Cards;
+        Labels labels;
         bool lastCardChanges;
     };
-    for (const auto& c : {Case{"Zavrit", true}, Case{"Duplikovat", true}, Case{"Smazat", false}}) {
-        SCOPED_TRACE(c.control);
+    const Labels scorched{"0", "0", "0", "2", "0", "0", "0", "2"};
+    const Labels empty{"0", "0", "0", "0", "0", "0", "0", "0"};
+    const Case cases[] = {
+        {Cause::Scorch, "Zavrit", 0, scorched, true},
+        {Cause::Scorch, "Duplikovat", 1, {"9", "0", "0", "2", "0", "0", "9", "2"}, true},
+        {Cause::Scorch, "Smazat", 0, scorched, false},
+        {Cause::RoundEnded, "Zavrit", 0, empty, true},
+        {Cause::RoundEnded, "Duplikovat", 1, {"9", "0", "0", "0", "0", "0", "9", "0"}, true},
+        {Cause::RoundEnded, "Smazat", 0, empty, false},
+    };
+    const K::CardVesk edited(7, 0, 2, false, false, false, false, false, false, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cause == Cause::Scorch ? "scorch, " : "round ended, ") + c.control);
         VeskActionsFixture f;
-        f.addCard(0, {7});
+        f.addCard(0, {7, 2});
         f.addCard(3, {2});
         f.recount();
         f.app.frames(1);
         f.app.tap(f.path(*f.card(0, 0)));
         f.app.tap(VeskActionsFixture::Editor("Quen"));
-        f.manager->ZahrajSpaleni();  // e.g. started by the other player's move while the editor is open
+        if (c.cause == Cause::Scorch)
+            f.manager->ZahrajSpaleni();
+        else
+            f.manager->OnClickNewRound();  // what the menu bar's new-round button calls
+        f.app.advance(0.11);
         ASSERT_EQ(f.cards(0), 0u);
+        ASSERT_TRUE(f.editorOpen());
         EXPECT_EQ(f.manager->TmpCardControllerVesk(), nullptr);
 
         f.app.tap(VeskActionsFixture::Editor(c.control));
         f.app.advance(0.11);
         EXPECT_FALSE(f.editorOpen());
-        EXPECT_EQ(f.cards(0), 0u) << "nothing is laid for a card that has gone";
-        EXPECT_EQ(f.cards(3), 1u);
-        EXPECT_EQ(f.labels(), (std::vector<std::string>{"0", "0", "0", "2", "0", "0", "0", "2"}));
-        K::CardVesk expected(7, 0, 0, false, false, false, false, false, false, true);
-        EXPECT_EQ(f.manager->LastPlayedCard().CompareValues(expected), c.lastCardChanges);
+        ASSERT_EQ(f.cards(0), c.row0Cards);
+        if (c.row0Cards == 1) {
+            CardControllerVesk& copy = *f.card(0, 0);
+            EXPECT_TRUE(copy.Card().CompareValues(edited)) << "the full edited record, boost included";
+            EXPECT_EQ(copy.object().tag(), "Untagged");
+            EXPECT_TRUE(copy.looks[0]->activeSelf());
+        }
+        EXPECT_EQ(f.labels(), c.labels);
+        K::CardVesk lastCard(7, 0, 0, false, false, false, false, false, false, true);
+        EXPECT_EQ(f.manager->LastPlayedCard().CompareValues(lastCard), c.lastCardChanges);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "board_variant/CardControllerVesk.h"
+#include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/FullAppFixture.h"
 #include "board_variant/VeskManager.h"
 #include "match_aids/TimerManager.h"
@@ -183,4 +185,29 @@ TEST(VeskMatchEndToEnd, LiveScoreRequestsOfOneRound) {
     std::multiset<std::string> last{r[2].path + " " + r[2].body, r[3].path + " " + r[3].body};
     EXPECT_EQ(last, (std::multiset<std::string>{"/api/kardelka/new-game {}",
                                                 R"(/api/kardelka/score {"scoreA":0,"scoreB":0})"}));
+}
+
+// The round ended from the menu bar while the editor stayed open on a new card: the duplicate still lays the
+// edited record in that card's row, on the cleared board of the next round.
+TEST(VeskMatchEndToEnd, DuplicateAfterTheRoundEndedUnderTheEditor) {
+    Match m;
+    auto& vesk = *VeskManager::instance;
+    m.app.tap("MenuBar/BtnVesk");
+    m.TossCoin();
+    m.app.tap(kPage + "BtnEfekty");
+    m.app.drag(kTray + "NovaKarta", RowArea(1));
+    m.app.drag(kEditor + "SilaSlider", kEditor + "Quen");
+    m.app.tap(kEditor + "Pivo");
+    const Konstanty::CardVesk edited = vesk.cardEdit->Card();
+    ASSERT_GT(edited.ZakladniSila(), 0);
+
+    m.EndRound();
+    ASSERT_EQ(vesk.ActualGameState(), GameState::SECOND_ROUND);
+    ASSERT_EQ(vesk.rows[1]->childCount(), 0u);
+    ASSERT_TRUE(m.app.at(kPage + "CardEditPanel").activeInHierarchy());
+    m.app.tap(kEditor + "Duplikovat");
+    EXPECT_FALSE(m.app.at(kPage + "CardEditPanel").activeInHierarchy());
+    ASSERT_EQ(vesk.rows[1]->childCount(), 1u);
+    EXPECT_TRUE(vesk.rows[1]->child(0)->GetComponent<CardControllerVesk>()->Card().CompareValues(edited));
+    EXPECT_EQ(m.Total(1), 2 * edited.ZakladniSila()) << "the copy counts, beer doubling its row";
 }

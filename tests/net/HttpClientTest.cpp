@@ -1,6 +1,8 @@
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,56 @@ TEST_F(HttpClientTest, FailuresAreToldApartByTransportCodeAndStatus) {
         EXPECT_EQ(result->body, c.body);
         EXPECT_EQ(result->error.rfind(c.errorStart, 0), 0u) << result->error;
     }
+}
+
+// Whatever a peer sends, a request costs at most its kept head and its read limit: the body is kept up to
+// keptBodyBytes and counted beyond; past readLimitBytes reading stops and the transfer ends, which the peer
+// sees as a closed connection long before its answer is through.
+TEST_F(HttpClientTest, AnAnswerOfAnySizeCostsAtMostItsKeptHeadAndTheReadLimit) {
+    constexpr std::uint64_t kHuge = 200ull << 20;
+    const HttpRequest defaults;
+    const size_t kept = defaults.keptBodyBytes, limit = defaults.readLimitBytes;
+    ASSERT_LE(kept, 4096u);
+    ASSERT_LE(limit, 256u * 1024);
+    struct Case {
+        const char* path;
+        int status;
+        std::uint64_t size;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"/just-kept", 200, kept, false},  {"/one-more", 200, kept + 1, false},
+        {"/at-limit", 200, limit, false},  {"/huge", 200, kHuge, true},
+        {"/huge-error", 503, kHuge, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.RespondLarge(c.path, c.status, c.size);
+        const std::uint64_t sentBefore = server.bodyBytesSent();
+        std::optional<HttpResult> result;
+        client.Start(Request("PATCH", server.url() + c.path, "{}"),
+                     [&](HttpResult&& r) { result = std::move(r); });
+        ASSERT_TRUE(FramesUntil(
+            app, [&] { return result.has_value(); }, 20s));
+        EXPECT_EQ(result->curlCode, 0) << result->error;
+        EXPECT_EQ(result->status, c.status);
+        EXPECT_EQ(result->ok(), c.status < 400);
+        EXPECT_EQ(result->body, std::string(std::min<std::uint64_t>(c.size, kept), 'x'));
+        EXPECT_EQ(result->readStopped, c.stopped);
+        EXPECT_EQ(result->bodyCut(), c.size > kept);
+        if (c.stopped) {
+            // One more receive buffer at most came in after the limit was reached.
+            EXPECT_GT(result->bodyBytes, limit);
+            EXPECT_LE(result->bodyBytes, limit + CURL_MAX_WRITE_SIZE);
+            EXPECT_LT(server.bodyBytesSent() - sentBefore, c.size / 8) << "the answer was read through";
+        } else {
+            EXPECT_EQ(result->bodyBytes, c.size);
+        }
+        if (c.status >= 400) {
+            EXPECT_EQ(result->error, "The requested URL returned error: 503");
+        }
+    }
+    EXPECT_EQ(client.inFlight(), 0u);
 }
 
 TEST_F(HttpClientTest, MalformedUrlThrowsBeforeAnythingIsSent) {

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -78,7 +79,19 @@ void LocalHttpServer::Listen(int port) {
             if (answer.delay.count() > 0) changed_.wait_for(lock, answer.delay, [this] { return stopping_; });
         }
         out.status = answer.status;
-        out.set_content(answer.body, "text/plain");
+        if (answer.largeSize == 0) {
+            out.set_content(answer.body, "text/plain");
+            return;
+        }
+        out.set_content_provider(answer.largeSize, "text/plain",
+                                 [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     static const std::string filler(64 * 1024, 'x');
+                                     (void)offset;
+                                     size_t n = std::min(length, filler.size());
+                                     if (!sink.write(filler.data(), n)) return false;
+                                     bodyBytesSent_ += n;
+                                     return true;
+                                 });
     };
     const std::string any = ".*";
     server->Get(any, handle);
@@ -111,6 +124,11 @@ void LocalHttpServer::Respond(const std::string& path, int status, std::string b
                               std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     answers_[path] = Answer{status, std::move(body), delay};
+}
+
+void LocalHttpServer::RespondLarge(const std::string& path, int status, std::uint64_t size) {
+    std::lock_guard lock(mutex_);
+    answers_[path] = Answer{status, {}, std::chrono::milliseconds(0), size};
 }
 
 std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -62,6 +64,10 @@ class LocalHttpServer {
 
     void Respond(const std::string& path, int status, std::string body = {},
                  std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // Answers path with `size` bytes of filler made while they are sent, so a huge answer costs the server no
+    // memory; bodyBytesSent() counts what went out before the client hung up.
+    void RespondLarge(const std::string& path, int status, std::uint64_t size);
+    std::uint64_t bodyBytesSent() const { return bodyBytesSent_; }
 
     std::vector<Request> requests() const;
     size_t requestCount() const;
@@ -79,6 +85,7 @@ class LocalHttpServer {
         int status = 200;
         std::string body;
         std::chrono::milliseconds delay{0};
+        std::uint64_t largeSize = 0;
     };
     void Listen(int port);
     void Shutdown();
@@ -89,6 +96,7 @@ class LocalHttpServer {
     std::vector<Request> requests_;
     std::map<std::string, Answer> answers_;
     bool stopping_ = false;
+    std::atomic<std::uint64_t> bodyBytesSent_{0};
 
     Scheme scheme_;
     std::filesystem::path certDir_;

@@ -3,12 +3,38 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "net/HttpSend.h"
 
 namespace {
+
+// A cut may have split a character: the log gets whole UTF-8 sequences only.
+std::string_view WholeCharacters(std::string_view head) {
+    auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    size_t start = head.size();
+    while (start > 0 && head.size() - start < 3 && continuation(head[start - 1])) --start;
+    if (start == 0) return head;
+    const size_t leadAt = start - 1;
+    const auto lead = static_cast<unsigned char>(head[leadAt]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return head.size() - leadAt < length ? head.substr(0, leadAt) : head;
+}
+
+// The answer as the log shows it: the kept head, and when the answer was longer, how much was left out.
+std::string LoggedResponse(const HttpResult& result) {
+    if (!result.bodyCut()) return result.body;
+    const std::string_view shown = WholeCharacters(result.body);
+    std::string text(shown);
+    text += " [response cut: first " + std::to_string(shown.size());
+    if (result.readStopped)
+        text += " bytes shown; reading stopped after " + std::to_string(result.bodyBytes) + " bytes]";
+    else
+        text += " of " + std::to_string(result.bodyBytes) + " bytes shown]";
+    return text;
+}
 
 // The request routine: its first step puts the request on the network; the rest runs once it has ended.
 engine::Routine AwaitPatch(HttpSend send, engine::Platform& platform, std::string url, std::string payload) {
@@ -18,7 +44,7 @@ engine::Routine AwaitPatch(HttpSend send, engine::Platform& platform, std::strin
                           std::to_string(result.status) + ")\nPayload: " + payload);
     } else {
         platform.LogInfo("PATCH to " + url + " success: HTTP " + std::to_string(result.status) +
-                         " Response: " + result.body);
+                         " Response: " + LoggedResponse(result));
     }
 }
 

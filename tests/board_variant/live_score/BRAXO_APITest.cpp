@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,6 +115,68 @@ TEST_F(BraxoApiTest, UnreachableServiceLogsHttpZeroAndThePayloadThenRecovers) {
     api.PostScore(7, 8);
     log = WaitForLog(3);
     EXPECT_EQ(log.back().message, "PATCH to " + Url("/score") + " success: HTTP 200 Response: ");
+}
+
+namespace {
+
+// The process's peak resident memory since the last reset, in bytes (Linux).
+std::uint64_t PeakResident() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+bool ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+}  // namespace
+
+// Three answers of 200 MB: the log shows the head of each and says it was cut, and the app keeps neither
+// the answers nor their log text.
+TEST_F(BraxoApiTest, HugeAnswersAreCutForTheLogAndNeverHeld) {
+    constexpr std::uint64_t kHuge = 200ull << 20;
+    const std::vector<std::string> paths = {"/score", "/new-game", "/new-game-set"};
+    for (const auto& path : paths) server.RespondLarge("/api/kardelka" + path, 200, kHuge);
+    const bool peakReset = ResetPeakResident();
+    const std::uint64_t before = PeakResident();
+    api.PostScore(3, 4);
+    api.NewGame();
+    api.NewGameSet();
+    auto log = WaitForLog(3);
+    ASSERT_EQ(log.size(), 3u);
+    size_t logBytes = 0;
+    for (const auto& line : log) {
+        SCOPED_TRACE(line.message.substr(0, 120));
+        logBytes += line.message.size();
+        EXPECT_EQ(line.level, LogLevel::Info);
+        const std::string kept(HttpRequest{}.keptBodyBytes, 'x');
+        EXPECT_NE(line.message.find(" success: HTTP 200 Response: " + kept + " [response cut: first " +
+                                    std::to_string(kept.size()) + " bytes shown; reading stopped after "),
+                  std::string::npos);
+    }
+    EXPECT_LT(logBytes, 3 * 1200u);
+    EXPECT_LT(server.bodyBytesSent(), kHuge / 4) << "the answers were read through";
+    if (peakReset) {
+        EXPECT_LT(PeakResident() - before, 64u << 20) << "peak memory grew with the answers";
+    }
+}
+
+// A short cut keeps whole characters and tells how long the answer was.
+TEST_F(BraxoApiTest, ACutAnswerShowsWholeCharactersAndItsLength) {
+    const size_t kept = HttpRequest{}.keptBodyBytes;
+    const std::string head(kept - 1, 'a');
+    server.Respond("/api/kardelka/score", 200, head + "\xC3\xA9" + std::string(200, 'b'));
+    api.PostScore(1, 2);
+    auto log = WaitForLog(1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].message, "PATCH to " + Url("/score") + " success: HTTP 200 Response: " + head +
+                                  " [response cut: first " + std::to_string(kept - 1) + " of " +
+                                  std::to_string(kept + 201) + " bytes shown]");
 }
 
 TEST_F(BraxoApiTest, ServiceThatDoesNotAnswerInTimeIsAFailure) {
