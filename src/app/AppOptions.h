@@ -16,7 +16,8 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::string liveScoreUrl;
     std::string storeUrl;
-    std::string storeToken;  // from KARDEL_STORE_TOKEN, never from the command line
+    std::string storeToken;  // from KARDEL_STORE_TOKEN, never from the command line; checked
+    std::filesystem::path storeTokenFile;  // from KARDEL_STORE_TOKEN_FILE: read again before each upload
     bool listRecords = false;
     bool traceInput = false;
 

@@ -9,5 +9,6 @@ struct AppConfig {
     std::string liveScoreUrl;       // empty: the design's default service
     std::string storeUrl;           // empty: the embedded document store only
     std::string storeToken;         // access token of the cloud store; never logged or shown
+    std::filesystem::path storeTokenFile;  // when set, the token is read from it before each upload
     bool testBuild = KARDEL_TEST_BUILD;
 };

@@ -35,7 +35,7 @@ struct CloudClient {
         o.firstRetry = 30ms;
         o.maxRetry = 60ms;
         o.requestTimeoutMs = 2000;
-        o.log = [this](const std::string& m) { log.push_back(m); };
+        o.log = [this](engine::LogLevel, const std::string& m) { log.push_back(m); };
         if (adjust) adjust(o);
         client = std::make_unique<StoreClient>(std::move(o), queue);
     }
@@ -70,7 +70,7 @@ std::string DocumentIdOf(const LocalHttpServer::Request& r) {
 
 std::optional<StoredDocument> Read(const std::filesystem::path& file, const std::string& id) {
     DocumentStore reader;
-    if (!reader.Open(file, false)) return std::nullopt;
+    if (!reader.Open(file, DocumentStore::Mode::ReadOnly)) return std::nullopt;
     return reader.Get("gamesData", id);
 }
 
@@ -110,7 +110,7 @@ TEST_P(CloudUpload, PostsTheTypedFieldsWithBearerOnlyWhenATokenIsSet) {
     EXPECT_EQ(
         r.body,
         R"({"fields":{"date":{"timestampValue":"2026-12-22T21:10:03.120Z"},"player1_faction":{"stringValue":"MO"},)"
-        R"("winning_faction":{"nullValue":null},"winner_player":{"integerValue":"1"},"is_test":{"booleanValue":false}}})");
+        R"("winning_faction":{"stringValue":""},"winner_player":{"integerValue":"1"},"is_test":{"booleanValue":false}}})");
     if (token.empty())
         EXPECT_FALSE(r.HasHeader("Authorization"));
     else

@@ -45,7 +45,7 @@ struct RecordsApp : TestApp {
     // The stored gamesData documents, newest first, read through a connection of their own.
     std::vector<StoredDocument> storedRecords() {
         DocumentStore store;
-        if (!store.Open(DocumentStore::DefaultFile(dataDir()), false)) return {};
-        return store.List(CloudStoreManager::kCollection);
+        if (!store.Open(DocumentStore::DefaultFile(dataDir()), DocumentStore::Mode::ReadOnly)) return {};
+        return store.List(CloudStoreManager::kCollection).value_or(std::vector<StoredDocument>{});
     }
 };

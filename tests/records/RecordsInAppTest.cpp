@@ -49,8 +49,8 @@ TEST(RecordsInApp, NewMatchAfterThreeRoundsSendsTheRecordAndStartsTheNextMatch) 
     }
     ASSERT_TRUE(app.logged("Updated gamesData"));
     DocumentStore store;
-    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(app.dataDir()), false));
-    auto docs = store.List(CloudStoreManager::kCollection);
+    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(app.dataDir()), DocumentStore::Mode::ReadOnly));
+    auto docs = store.List(CloudStoreManager::kCollection).value();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(*FindStoreField(docs[0].fields, "player1_faction"), StoreValue::Text("NG"));
     EXPECT_EQ(*FindStoreField(docs[0].fields, "player2_faction"), StoreValue::Text("ZA"));
