@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -106,6 +107,23 @@ std::string TimestampForName() {
     return buffer;
 }
 
+// A path as the path part of a file: URI, every byte but the unreserved ones escaped.
+std::string UriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : path) {
+        auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -194,7 +212,15 @@ bool DocumentStore::Open(const std::filesystem::path& file, Mode mode) {
     int flags = mode == Mode::ReadOnly   ? SQLITE_OPEN_READONLY
                 : mode == Mode::Existing ? SQLITE_OPEN_READWRITE
                                          : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    std::string name = file.string();
+    std::error_code ec;
+    if (mode == Mode::ReadOnly && !std::filesystem::exists(name + "-wal", ec)) {
+        // No connection has it open (the last one folds the journal in and removes it): it is read as a
+        // plain file, so that reading makes no journal files, and works in a folder that cannot be written.
+        name = "file:" + UriPath(name) + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         Fail("open");
         return FailWith(problem_ == Problem::None ? Problem::CannotOpen : problem_, error_);
     }
