@@ -17,7 +17,8 @@ struct AppOptions {
     std::string liveScoreUrl;
     std::string storeUrl;
     std::string storeToken;  // from KARDEL_STORE_TOKEN, never from the command line; checked
-    std::filesystem::path storeTokenFile;  // from KARDEL_STORE_TOKEN_FILE: read again before each upload
+    // From KARDEL_STORE_TOKEN_FILE: the token is read from it again before each upload.
+    std::filesystem::path storeTokenFile;
     bool listRecords = false;
     bool traceInput = false;
 

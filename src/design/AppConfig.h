@@ -9,6 +9,7 @@ struct AppConfig {
     std::string liveScoreUrl;       // empty: the design's default service
     std::string storeUrl;           // empty: the embedded document store only
     std::string storeToken;         // access token of the cloud store; never logged or shown
-    std::filesystem::path storeTokenFile;  // when set, the token is read from it before each upload
+    // When set, the store's access token is read from this file before each upload.
+    std::filesystem::path storeTokenFile;
     bool testBuild = KARDEL_TEST_BUILD;
 };

@@ -288,11 +288,11 @@ bool DocumentStore::CreateOrUpgrade(bool upgrade) {
         }
         applicationId = sqlite3_column_int(s.get(), 0);
     }
-    bool ok = applicationId == kApplicationId ||
-              ((upgrade || Exec(kUnstampedSchema)) && Exec(kUpgrade) &&
-               Exec(("PRAGMA application_id=" + std::to_string(kApplicationId) +
-                     "; PRAGMA user_version=" + std::to_string(kFormatVersion))
-                        .c_str()));
+    bool ok =
+        applicationId == kApplicationId || ((upgrade || Exec(kUnstampedSchema)) && Exec(kUpgrade) &&
+                                            Exec(("PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                                  "; PRAGMA user_version=" + std::to_string(kFormatVersion))
+                                                     .c_str()));
     if (ok && Exec("COMMIT")) return true;
     std::string reason = error_;
     Exec("ROLLBACK");
@@ -448,10 +448,11 @@ std::optional<std::vector<std::pair<std::string, std::string>>> DocumentStore::P
     if (!db_) return Fail("list"), std::nullopt;
     std::vector<std::pair<std::string, std::string>> pending;
     if (empty_) return pending;
-    Statement s(Prepare(legacy_ ? "SELECT collection, id FROM documents WHERE uploaded = 0 "
-                                  "ORDER BY created_ms, rowid"
-                                : "SELECT collection, id FROM documents WHERE uploaded = 0 AND refused IS NULL "
-                                  "ORDER BY created_ms, rowid"));
+    Statement s(Prepare(legacy_
+                            ? "SELECT collection, id FROM documents WHERE uploaded = 0 "
+                              "ORDER BY created_ms, rowid"
+                            : "SELECT collection, id FROM documents WHERE uploaded = 0 AND refused IS NULL "
+                              "ORDER BY created_ms, rowid"));
     if (!s) return std::nullopt;
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
@@ -486,7 +487,8 @@ namespace {
 const std::string kNoReason = "refused without a reason";
 }
 
-bool DocumentStore::MarkRefused(const std::string& collection, const std::string& id, const std::string& reason) {
+bool DocumentStore::MarkRefused(const std::string& collection, const std::string& id,
+                                const std::string& reason) {
     return SetUploadState(
         "UPDATE documents SET refused = ?3, upload_attempts = upload_attempts + 1 "
         "WHERE collection = ?1 AND id = ?2",

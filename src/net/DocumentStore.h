@@ -38,7 +38,8 @@ class DocumentStore {
     static std::filesystem::path DefaultFile(const std::filesystem::path& dataDir);
     // Moves a damaged file (and its journal) to a timestamped name beside it, never over another file.
     // Returns the new name, or nothing with `error` set.
-    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string& error);
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                                         std::string& error);
 
     DocumentStore() = default;
     ~DocumentStore();

@@ -115,8 +115,8 @@ void StoreClient::OpenStore(DocumentStore& store) {
     std::string damage = store.error(), error;
     auto aside = DocumentStore::SetAside(file, error);
     if (!aside) {
-        ReportProblem(DocumentStore::Problem::Damaged, "The document store " + file.string() +
-                                                           " is damaged (" + damage + ") and " + error);
+        ReportProblem(DocumentStore::Problem::Damaged,
+                      "The document store " + file.string() + " is damaged (" + damage + ") and " + error);
         return;
     }
     std::string message = "The document store " + file.string() + " was damaged (" + damage +
@@ -217,7 +217,8 @@ StoreClient::UploadOutcome StoreClient::Send(DocumentStore& store, const StoredD
                         engine::LogLevel::Error);
                 return UploadOutcome::Refused;
             }
-            PostLog("Marking " + name + " as refused failed (" + store.error() + ")", engine::LogLevel::Error);
+            PostLog("Marking " + name + " as refused failed (" + store.error() + ")",
+                    engine::LogLevel::Error);
             return UploadOutcome::ServiceFailed;
         case StoreVerdict::Kind::Unauthorized:
             PostLog("Upload of " + name + " failed (" + verdict.reason +
@@ -230,11 +231,12 @@ StoreClient::UploadOutcome StoreClient::Send(DocumentStore& store, const StoredD
             break;
     }
     if (!store.CountFailedUpload(doc.collection, doc.id)) {
-        PostLog("Counting the failed upload of " + name + " failed: " + store.error(), engine::LogLevel::Error);
+        PostLog("Counting the failed upload of " + name + " failed: " + store.error(),
+                engine::LogLevel::Error);
         return UploadOutcome::ServiceFailed;
     }
     return verdict.kind == StoreVerdict::Kind::Unauthorized ? UploadOutcome::ServiceFailed
-                                                              : UploadOutcome::RetryLater;
+                                                            : UploadOutcome::RetryLater;
 }
 
 StoreClient::UploadOutcome StoreClient::UploadOne(DocumentStore& store, const std::string& collection,
@@ -289,7 +291,8 @@ StoreClient::RoundResult StoreClient::UploadPending(DocumentStore& store) {
             }
             if (outcome == UploadOutcome::RetryLater) {
                 Pause& p = pauses_[key];
-                p.length = p.length.count() == 0 ? options_.firstRetry : std::min(p.length * 2, options_.maxRetry);
+                p.length =
+                    p.length.count() == 0 ? options_.firstRetry : std::min(p.length * 2, options_.maxRetry);
                 p.until = Clock::now() + p.length;
                 waitFor(p.until);
             } else {

@@ -20,8 +20,7 @@ bool IsUsableStoreToken(const std::string& token) {
 std::string CheckStoreToken(std::string& token) {
     if (!token.empty() && token.back() == '\n') token.pop_back();
     if (token.empty()) return "the access token is empty";
-    if (!IsUsableStoreToken(token))
-        return "the access token contains spaces or control characters";
+    if (!IsUsableStoreToken(token)) return "the access token contains spaces or control characters";
     return {};
 }
 

@@ -47,7 +47,7 @@ struct StoredDocument {
     std::int64_t createdMillis = 0;  // when it was committed, milliseconds since 1970 UTC
     bool uploaded = false;
     int uploadAttempts = 0;
-    bool forUpload = true;       // false: no cloud store was set when it was committed; kept on this device
-    std::string refusedReason;   // not empty: the store refused it for good, in its own words
-    StoreFields fields;  // in the order they were written
+    bool forUpload = true;      // false: no cloud store was set when it was committed; kept on this device
+    std::string refusedReason;  // not empty: the store refused it for good, in its own words
+    StoreFields fields;         // in the order they were written
 };

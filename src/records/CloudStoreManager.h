@@ -23,9 +23,9 @@ class CloudStoreManager : public engine::Behaviour {
     void OnFirstRun() override;
 
     // --- set in the screen design ---
-    std::filesystem::path dataDir;       // empty: the platform's persistent data folder
-    std::string storeUrl;                // empty: documents stay on this device
-    std::string storeToken;              // checked before it is set; never logged or shown
+    std::filesystem::path dataDir;         // empty: the platform's persistent data folder
+    std::string storeUrl;                  // empty: documents stay on this device
+    std::string storeToken;                // checked before it is set; never logged or shown
     std::filesystem::path storeTokenFile;  // when set, the token is read from it before each upload
     std::chrono::milliseconds firstRetry{2000};
     // May be empty. Called on the main thread with a short Czech text for the players whenever the record

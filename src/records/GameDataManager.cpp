@@ -120,7 +120,8 @@ void GameDataManager::SentGameData() {
                                      store = engine::Ref<CloudStoreManager>(cloud)](bool committed) {
             if (!self) return;
             bool uploads = store && store->uploads();
-            // Shown again when it fails: the players must learn that the record is lost even if they closed it.
+            // Shown again when it fails: the players must learn that the record is lost even if they closed
+            // it.
             self->ShowOutcome(!committed ? kTextNeulozeno : uploads ? kTextOdeslano : kTextUlozenoVZarizeni);
         });
     }

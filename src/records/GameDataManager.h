@@ -33,7 +33,8 @@ class GameDataManager : public engine::Behaviour {
     // store, or kept on this device when none is set), and when it could not be stored.
     static constexpr const char* kTextUkladani = "Ukládám záznam zápasu…";
     static constexpr const char* kTextOdeslano = "Děkujeme! Záznam zápasu byl odeslán.";
-    static constexpr const char* kTextUlozenoVZarizeni = "Děkujeme! Záznam zápasu byl uložen v tomto zařízení.";
+    static constexpr const char* kTextUlozenoVZarizeni =
+        "Děkujeme! Záznam zápasu byl uložen v tomto zařízení.";
     static constexpr const char* kTextNeulozeno = "Záznam zápasu se bohužel nepodařilo uložit.";
 
     void NewGame(bool isTimedGame);

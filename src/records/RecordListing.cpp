@@ -48,7 +48,6 @@ std::string Winner(const StoredDocument& d) {
     return "player " + std::to_string(w) + " (" + Text(d, "winning_faction") + ")";
 }
 
-
 std::string UploadState(const StoredDocument& d) {
     if (d.uploaded) return "uploaded";
     if (!d.refusedReason.empty()) return "refused by the store (" + d.refusedReason + ")";

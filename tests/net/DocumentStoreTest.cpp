@@ -57,7 +57,7 @@ TEST(DocumentStore, UploadStateSurvivesAndNamesAreData) {
         ASSERT_TRUE(store.Insert(collection, id, {{"k", StoreValue::Text("v")}}, 1));
         ASSERT_TRUE(store.Insert("gamesData", "later", {}, 2));
         EXPECT_EQ(store.PendingUploads(), (std::vector<std::pair<std::string, std::string>>{
-                                                {collection, id}, {"gamesData", "later"}}));
+                                              {collection, id}, {"gamesData", "later"}}));
         ASSERT_TRUE(store.MarkUploaded(collection, id));
         ASSERT_TRUE(store.CountFailedUpload("gamesData", "later"));
     }

@@ -309,14 +309,17 @@ void Leave(const std::filesystem::path& file,
     DocumentStore earlier;
     ASSERT_TRUE(earlier.Open(file));
     std::int64_t created = 1;
-    for (auto& [collection, id] : collectionAndId) ASSERT_TRUE(earlier.Insert(collection, id, kFields, created++));
+    for (auto& [collection, id] : collectionAndId)
+        ASSERT_TRUE(earlier.Insert(collection, id, kFields, created++));
 }
 
-// The service answers by path only, so the refused and the failing documents live in collections of their own.
+// The service answers by path only, so the refused and the failing documents live in collections of their
+// own.
 TEST(StoreClientCloud, ARefusedDocumentIsKeptWithTheReasonAndNeitherItNorAFailingOneHoldsUpTheOthers) {
     LocalHttpServer server;
-    server.Respond(kBase + "/documents/locked", 403,
-                   R"({"error":{"code":403,"message":"Missing or insufficient permissions.","status":"PERMISSION_DENIED"}})");
+    server.Respond(
+        kBase + "/documents/locked", 403,
+        R"({"error":{"code":403,"message":"Missing or insufficient permissions.","status":"PERMISSION_DENIED"}})");
     server.Respond(kBase + "/documents/busy", 503, R"({"error":{"code":503,"status":"UNAVAILABLE"}})");
     TempDir dir;
     auto file = DocumentStore::DefaultFile(dir.path());
@@ -326,7 +329,8 @@ TEST(StoreClientCloud, ARefusedDocumentIsKeptWithTheReasonAndNeitherItNorAFailin
     {
         CloudClient c(file, server.url() + kBase);
         std::string later = c.Add();
-        ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, "goodDocument00000000") && IsUploaded(file, later); }));
+        ASSERT_TRUE(
+            c.PumpUntil([&] { return IsUploaded(file, "goodDocument00000000") && IsUploaded(file, later); }));
         ASSERT_TRUE(c.PumpUntil([&] { return RequestsFor(server, "failingDocument00000") >= 3; }))
             << "the failing one is retried after its own pauses";
         EXPECT_TRUE(c.Logged("The store refused locked/refusedDocument00000"));
@@ -384,7 +388,8 @@ TEST(StoreClientCloud, ADocumentWhoseFieldsCannotAllBeReadIsNeverSent) {
     Sql(file, "DELETE FROM fields WHERE id = 'partlyLostDocument00' AND position = 2");
     CloudClient c(file, server.url() + kBase);
     ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, "wholeDocument0000000"); }));
-    ASSERT_TRUE(c.PumpUntil([&] { return c.Logged("only 4 of the 5 fields of gamesData/partlyLostDocument00"); }));
+    ASSERT_TRUE(
+        c.PumpUntil([&] { return c.Logged("only 4 of the 5 fields of gamesData/partlyLostDocument00"); }));
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(RequestsFor(server, "partlyLostDocument00"), 0u);
     EXPECT_FALSE(Read(file, "partlyLostDocument00")) << "nor handed out in part";

@@ -14,7 +14,8 @@ TEST(StoreReply, EachAnswerMeansDeliveredRetryUnauthorizedOrRefused) {
     };
     const Case cases[] = {
         {200, "{}", Kind::Delivered, ""},
-        {409, R"({"error":{"code":409,"status":"ALREADY_EXISTS"}})", Kind::Delivered, "HTTP 409 ALREADY_EXISTS"},
+        {409, R"({"error":{"code":409,"status":"ALREADY_EXISTS"}})", Kind::Delivered,
+         "HTTP 409 ALREADY_EXISTS"},
         {409, R"({"error":{"code":409,"status":"ABORTED","message":"contention"}})", Kind::Retry,
          "HTTP 409 ABORTED: contention"},
         {409, R"({"status":"ALREADY_EXISTS"})", Kind::Retry, "HTTP 409"},
@@ -39,7 +40,8 @@ TEST(StoreReply, EachAnswerMeansDeliveredRetryUnauthorizedOrRefused) {
 }
 
 TEST(StoreReply, ALongMessageIsCutShort) {
-    std::string body = R"({"error":{"status":"INVALID_ARGUMENT","message":")" + std::string(5000, 'x') + R"("}})";
+    std::string body =
+        R"({"error":{"status":"INVALID_ARGUMENT","message":")" + std::string(5000, 'x') + R"("}})";
     StoreVerdict v = JudgeStoreAnswer(400, body);
     EXPECT_LT(v.reason.size(), 300u);
     EXPECT_TRUE(v.reason.ends_with("..."));

@@ -74,7 +74,9 @@ TEST(StoreClient, UnwritableDatabaseStillCompletesAndRecovers) {
     engine::MainThreadQueue queue;
     std::vector<std::string> log;
     // A folder where the database file should be: nothing can be stored.
-    StoreClient client(Local(dir.path() / "taken", [&](engine::LogLevel, const std::string& m) { log.push_back(m); }), queue);
+    StoreClient client(
+        Local(dir.path() / "taken", [&](engine::LogLevel, const std::string& m) { log.push_back(m); }),
+        queue);
     std::optional<StoreClient::AddResult> result;
     client.Add("gamesData", {}, [&](const StoreClient::AddResult& r) { result = r; });
     ASSERT_TRUE(PumpUntil(queue, [&] { return result.has_value(); }));

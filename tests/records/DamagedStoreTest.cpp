@@ -62,8 +62,9 @@ void DamageTable(const fs::path& file, const char* table) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* s = nullptr;
-    std::string sql = std::string("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
-                                  "sqlite_master WHERE name = '") +
+    std::string sql = std::string(
+                          "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                          "sqlite_master WHERE name = '") +
                       table + "'";
     ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
@@ -137,7 +138,8 @@ Listed ListAndOpenAsNobody(const fs::path& dir, DocumentStore::Problem& writerPr
     close(pipes[1]);
     std::string report;
     char buffer[4096];
-    for (ssize_t n; (n = read(pipes[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(pipes[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
     close(pipes[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -162,9 +164,9 @@ struct DamageCase {
     std::function<void(const fs::path& file)> prepare;
     bool asNobody;  // the folder is read-only for the app
     int listExit;
-    const char* listSays;          // part of the listing
-    int uploadedFromFile;          // records of the old file that reach the server
-    bool newRecordStored;          // a record added now is committed and uploaded
+    const char* listSays;            // part of the listing
+    int uploadedFromFile;            // records of the old file that reach the server
+    bool newRecordStored;            // a record added now is committed and uploaded
     DocumentStore::Problem problem;  // what the writer reports on opening
     Kept kept;
 };

@@ -61,9 +61,10 @@ TEST(RecordListing, NewestFirstWithRoundsWinnerTimingAndUploadState) {
         ASSERT_TRUE(store.Insert("elsewhere", "c", {}, 3000));
         ASSERT_TRUE(store.MarkUploaded(CloudStoreManager::kCollection, "a"));
         ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "refused", ToDocumentFields(newer), 500));
-        ASSERT_TRUE(store.MarkRefused(CloudStoreManager::kCollection, "refused", "HTTP 400 INVALID_ARGUMENT"));
         ASSERT_TRUE(
-            store.Insert(CloudStoreManager::kCollection, "kept", ToDocumentFields(older), 400, /*forUpload=*/false));
+            store.MarkRefused(CloudStoreManager::kCollection, "refused", "HTTP 400 INVALID_ARGUMENT"));
+        ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "kept", ToDocumentFields(older), 400,
+                                 /*forUpload=*/false));
     }
     std::istringstream lines(Listing(dir.path()));
     std::vector<std::string> got;
@@ -71,12 +72,14 @@ TEST(RecordListing, NewestFirstWithRoundsWinnerTimingAndUploadState) {
         ASSERT_GT(line.size(), 21u) << line;  // each line starts with the local date "YYYY-MM-DD HH:MM:SS"
         got.push_back(line.substr(21));
     }
-    EXPECT_EQ(got, (std::vector<std::string>{
-                       "SK vs ZA  1:2  2:1  5:5  winner draw  timed  queued",
-                       "MO vs NG  10:8  9:7  -  winner player 1 (MO)  untimed  uploaded",
-                       "SK vs ZA  1:2  2:1  5:5  winner draw  timed  refused by the store (HTTP 400 INVALID_ARGUMENT)",
-                       "MO vs NG  10:8  9:7  -  winner player 1 (MO)  untimed  on this device only",
-                   }))
+    EXPECT_EQ(
+        got,
+        (std::vector<std::string>{
+            "SK vs ZA  1:2  2:1  5:5  winner draw  timed  queued",
+            "MO vs NG  10:8  9:7  -  winner player 1 (MO)  untimed  uploaded",
+            "SK vs ZA  1:2  2:1  5:5  winner draw  timed  refused by the store (HTTP 400 INVALID_ARGUMENT)",
+            "MO vs NG  10:8  9:7  -  winner player 1 (MO)  untimed  on this device only",
+        }))
         << "only gamesData documents, newest first";
 }
 
@@ -88,7 +91,8 @@ TEST(RecordListing, AFolderThatIsMissingOrNotAFolderIsAnErrorNotAnEmptyHistory) 
         std::string says;
     };
     const Case cases[] = {
-        {dir.path() / "mistyped", 1, "The data folder " + (dir.path() / "mistyped").string() + " does not exist.\n"},
+        {dir.path() / "mistyped", 1,
+         "The data folder " + (dir.path() / "mistyped").string() + " does not exist.\n"},
         {"/dev/null", 1, "/dev/null is not a folder.\n"},
         {dir.path(), 0, "No match records are stored.\n"},
     };

@@ -28,7 +28,8 @@ struct OutcomeCase {
 };
 
 const OutcomeCase kOutcomes[] = {
-    {"NoCloudStore", Store::None, Folder::Usable, GameDataManager::kTextUlozenoVZarizeni, "on this device only"},
+    {"NoCloudStore", Store::None, Folder::Usable, GameDataManager::kTextUlozenoVZarizeni,
+     "on this device only"},
     {"CloudStore", Store::Cloud, Folder::Usable, GameDataManager::kTextOdeslano, "uploaded"},
     {"UnwritableDataFolder", Store::None, Folder::Unwritable, GameDataManager::kTextNeulozeno, nullptr},
     {"UnwritableDataFolderWithCloudStore", Store::Cloud, Folder::Unwritable, GameDataManager::kTextNeulozeno,
@@ -77,13 +78,15 @@ TEST_P(RecordOutcome, ThePanelSaysWhatBecameOfTheRecord) {
 
     if (c.store == Store::Cloud) {
         ASSERT_TRUE(server.WaitForRequests(1));
-        EXPECT_NE(server.requests()[0].body.find(R"("winning_faction":{"stringValue":""})"), std::string::npos)
+        EXPECT_NE(server.requests()[0].body.find(R"("winning_faction":{"stringValue":""})"),
+                  std::string::npos)
             << "a draw's winning faction is the empty text";
         ASSERT_TRUE(app.framesUntil([&] { return app.storedRecords().at(0).uploaded; }));
     }
     std::ostringstream listing;
     EXPECT_EQ(ListStoredRecords(app.storeDir, listing), 0);
-    EXPECT_TRUE(listing.str().ends_with(std::string("winner draw  untimed  ") + c.listed + "\n")) << listing.str();
+    EXPECT_TRUE(listing.str().ends_with(std::string("winner draw  untimed  ") + c.listed + "\n"))
+        << listing.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordOutcome, testing::ValuesIn(kOutcomes),

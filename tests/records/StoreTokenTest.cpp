@@ -80,7 +80,8 @@ TEST_F(StoreTokenEnvironment, ABadTokenStopsTheRunAtStartWithExitTwo) {
         if (c.token) setenv("KARDEL_STORE_TOKEN", c.token->c_str(), 1);
         if (c.tokenFile) setenv("KARDEL_STORE_TOKEN_FILE", c.tokenFile->c_str(), 1);
         std::vector<const char*> argv = {"kardel", "--headless"};
-        if (c.withStore) argv.insert(argv.end(), {"--store", "https://store.example.com/v1/databases/(default)"});
+        if (c.withStore)
+            argv.insert(argv.end(), {"--store", "https://store.example.com/v1/databases/(default)"});
         AppOptions options;
         std::ostringstream out, err;
         EXPECT_EQ(ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options, out, err), c.exit);
