@@ -107,7 +107,8 @@ TEST(VeskMatchEndToEnd, UntimedMatchOfThreeRoundsEndsAsOneDocument) {
     ASSERT_TRUE(m.app.logged("Updated gamesData"));
 
     DocumentStore store;
-    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(m.app.dataDir()), DocumentStore::Mode::ReadOnly)) << store.error();
+    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(m.app.dataDir()), DocumentStore::Mode::ReadOnly))
+        << store.error();
     auto docs = store.List("gamesData").value();
     ASSERT_EQ(docs.size(), 1u);
     const StoredDocument& d = docs[0];
