@@ -55,12 +55,15 @@ CREATE TABLE IF NOT EXISTS fields (
 CREATE INDEX IF NOT EXISTS documents_pending ON documents (uploaded, created_ms);
 )sql";
 
-// From the unstamped format to the current one. field_count lets a read tell a whole document from a
-// partly readable one; it is unknown (null) for documents written before.
+// From the unstamped format to the current one (and, on an empty file, a part of making it). field_count
+// lets a read tell a whole document from a partly readable one; the documents already there are counted
+// now, right after the file passed its check.
 constexpr const char* kUpgrade = R"sql(
 ALTER TABLE documents ADD COLUMN field_count INTEGER;
 ALTER TABLE documents ADD COLUMN refused TEXT;
 ALTER TABLE documents ADD COLUMN for_upload INTEGER NOT NULL DEFAULT 1;
+UPDATE documents SET field_count =
+    (SELECT count(*) FROM fields f WHERE f.collection = documents.collection AND f.id = documents.id);
 )sql";
 
 using SchemaObject = std::tuple<std::string, std::string, std::string, std::string>;

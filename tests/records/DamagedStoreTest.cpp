@@ -318,6 +318,20 @@ TEST(DamagedStore, TheEarlierUnstampedFormatKeepsWorking) {
     auto docs = store.List(CloudStoreManager::kCollection).value();
     ASSERT_EQ(docs.size(), 2u);
     for (auto& d : docs) EXPECT_TRUE(d.uploaded) << d.id;
-    EXPECT_EQ(List(dir.path()).exitCode, 0);
+    store.Close();
+
+    // Stamped now, and the documents it had were counted: one that loses a field is no longer read whole.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_NE(sqlite3_column_int(s, 0), 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    Sql(file, "DELETE FROM fields WHERE id = 'earlier0'");
+    ASSERT_TRUE(store.Open(file, DocumentStore::Mode::ReadOnly)) << store.error();
+    EXPECT_FALSE(store.Get(CloudStoreManager::kCollection, "earlier0"));
+    EXPECT_NE(store.error().find("only 0 of the 1 fields"), std::string::npos) << store.error();
 }
 }  // namespace
