@@ -102,7 +102,10 @@ void StoreClient::ReportProblem(DocumentStore::Problem problem, const std::strin
 
 void StoreClient::OpenStore(DocumentStore& store) {
     const auto& file = options_.databaseFile;
-    if (store.Open(file)) return;
+    if (store.Open(file)) {
+        reportedProblem_ = DocumentStore::Problem::None;  // a later problem is news again
+        return;
+    }
     if (store.problem() == DocumentStore::Problem::Foreign) {
         ReportProblem(store.problem(), "The document store " + file.string() + " is not ours (" +
                                            store.error() + "); it is left as it is and nothing is stored");
