@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/ServiceAddresses.h"
+#include "net/StoreToken.h"
 
 namespace {
 
@@ -30,6 +31,29 @@ const CLI::Validator kPath(
         return {};
     },
     "PATH");
+
+// The cloud store's access token from KARDEL_STORE_TOKEN, or the file named by KARDEL_STORE_TOKEN_FILE
+// (checked now, and read again before each upload). False, with the reason printed, when it is not usable.
+bool ReadStoreToken(AppOptions& options, std::ostream& err) {
+    const char* token = std::getenv("KARDEL_STORE_TOKEN");
+    const char* file = std::getenv("KARDEL_STORE_TOKEN_FILE");
+    if (token && file) {
+        err << "kardel: set KARDEL_STORE_TOKEN or KARDEL_STORE_TOKEN_FILE, not both\n";
+        return false;
+    }
+    std::string error;
+    if (token) {
+        options.storeToken = token;
+        error = CheckStoreToken(options.storeToken);
+    } else if (file) {
+        options.storeTokenFile = file;
+        error = ReadStoreTokenFile(options.storeTokenFile, options.storeToken);
+    }
+    if (error.empty()) return true;
+    options.storeToken.clear();
+    err << "kardel: " << (token ? "KARDEL_STORE_TOKEN: " : "KARDEL_STORE_TOKEN_FILE: ") << error << '\n';
+    return false;
+}
 
 }  // namespace
 
@@ -58,7 +82,8 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         "Base address of the live-score service (https; plain http only to a loopback address)");
     app.add_option(
         "--store", options.storeUrl,
-        "Address of the cloud document store (access token from the environment, KARDEL_STORE_TOKEN)");
+        "Address of the cloud document store (access token from the environment: KARDEL_STORE_TOKEN, or "
+        "KARDEL_STORE_TOKEN_FILE naming a file that is read again before each upload)");
     app.add_flag("--list-records", options.listRecords, "Print the stored match records and exit");
     app.add_flag("--trace-input", options.traceInput, "Log what each press in the window lands on");
     try {
@@ -86,6 +111,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     options.script = script;
     options.screenshot = screenshot;
     if (seedOption->count() > 0) options.seed = seed;
-    if (const char* token = std::getenv("KARDEL_STORE_TOKEN")) options.storeToken = token;
+    // Only a run that uploads uses a token.
+    if (!options.storeUrl.empty() && !ReadStoreToken(options, err)) return 2;
     return std::nullopt;
 }

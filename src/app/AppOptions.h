@@ -16,7 +16,9 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::string liveScoreUrl;
     std::string storeUrl;
-    std::string storeToken;  // from KARDEL_STORE_TOKEN, never from the command line
+    std::string storeToken;  // from KARDEL_STORE_TOKEN, never from the command line; checked
+    // From KARDEL_STORE_TOKEN_FILE: the token is read from it again before each upload.
+    std::filesystem::path storeTokenFile;
     bool listRecords = false;
     bool traceInput = false;
 

@@ -28,6 +28,7 @@ AppConfig MakeConfig(const AppOptions& options, std::filesystem::path dataDir) {
     config.liveScoreUrl = options.liveScoreUrl;
     config.storeUrl = options.storeUrl;
     config.storeToken = options.storeToken;
+    config.storeTokenFile = options.storeTokenFile;
     return config;
 }
 

@@ -7,6 +7,8 @@
 #include "design/ShellValues.h"
 #include "design/VeskBoardActionsDesign.h"
 #include "design/VeskPageDesign.h"
+#include "records/CloudStoreManager.h"
+#include "shell/NoticeBoard.h"
 
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
@@ -23,7 +25,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
         shell.pages[i] = page;
     }
     using Pages = MenuManager::Pages;
-    BuildHomePage(shell.page(Pages::Home), shell);
+    NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
     BuildTitledPage(shell.page(Pages::Kardel), shell, "Kardel");
     BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
 
@@ -31,7 +33,10 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildVeskPage(vesk, config);
     BuildVeskBoardActions(vesk, config);
     BuildVeskMatchAids(vesk, config);
-    BuildVeskRecordPanels(vesk, config);
+    CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, config);
+    cloud.onProblem = [board = engine::Ref<NoticeBoard>(&notices)](const std::string& text) {
+        if (board) board->Post(text);
+    };
     engine::Object& kardel = shell.page(Pages::Kardel);
     BuildKardelCoinPanel(kardel, config);
 

@@ -13,7 +13,7 @@ namespace {
 // The notices' panel: opaque, so that its white text keeps the same contrast on every background. It takes
 // the introduction's place under the heading, where it is seen first, and grows downwards with its lines;
 // there is room for twenty lines above the version label.
-void BuildNoticePanel(engine::Object& page, engine::Object& intro, float top, ShellDesign& shell) {
+NoticeBoard& BuildNoticePanel(engine::Object& page, engine::Object& intro, float top, ShellDesign& shell) {
     static constexpr float margin = ShellValues::pageMargin, padding = 32, fontSize = 40;
     static constexpr float textWidth = 1080 - 2 * margin - 2 * padding;
     engine::Object& panel = page.CreateChild("Notices");
@@ -37,11 +37,12 @@ void BuildNoticePanel(engine::Object& page, engine::Object& intro, float top, Sh
         label.vAlign = engine::VAlign::Top;
     };
     for (const std::string& notice : shell.config.startupNotices) board.Post(notice);
+    return board;
 }
 
 }  // namespace
 
-void BuildHomePage(engine::Object& page, ShellDesign& shell) {
+NoticeBoard& BuildHomePage(engine::Object& page, ShellDesign& shell) {
     engine::Text& title = ShellWidgets::PageTitle(page, shell, "Kardel");
     title.fontSize = 110;
     ShellWidgets::PlaceTop(title.object(), 70, 150, ShellValues::pageMargin);
@@ -77,5 +78,5 @@ void BuildHomePage(engine::Object& page, ShellDesign& shell) {
     test.bold = true;
     shell.testLabelHome = test;
     ShellWidgets::VersionLabel(page, shell);
-    BuildNoticePanel(page, intro, 420, shell);
+    return BuildNoticePanel(page, intro, 420, shell);
 }

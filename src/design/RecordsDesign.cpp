@@ -50,11 +50,12 @@ Object& Box(Object& parent, Vec2 size) {
     return box;
 }
 
-void Label(Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
-           float fontSize, Color32 colour = Konstanty::BLACK) {
+engine::Text& Label(Object& parent, const std::string& name, const std::string& text, Vec2 size,
+                    Vec2 position, float fontSize, Color32 colour = Konstanty::BLACK) {
     Object& o = Place(parent, name, size, position);
     auto& label = o.AddComponent<engine::Text>(text, fontSize, colour.ToColor());
     label.bold = true;
+    return label;
 }
 
 Object& Button(Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
@@ -100,13 +101,14 @@ Object& FactionGroup(Object& panel, int player, const engine::Ref<GameDataManage
 }
 }  // namespace
 
-void BuildVeskRecordPanels(engine::Object& vesk, const AppConfig& config) {
+CloudStoreManager& BuildVeskRecordPanels(engine::Object& vesk, const AppConfig& config) {
     auto& records = ControllerSlot(vesk, "GameDataManager").AddComponent<GameDataManager>();
     records.testBuild = config.testBuild;
     auto& cloud = ControllerSlot(vesk, "CloudStoreManager").AddComponent<CloudStoreManager>();
     cloud.dataDir = config.dataDir;
     cloud.storeUrl = config.storeUrl;
     cloud.storeToken = config.storeToken;
+    cloud.storeTokenFile = config.storeTokenFile;
     engine::Ref<GameDataManager> manager(&records);
 
     Object& confirm = Overlay(vesk, "PanelPotvrzeniOdeslani");
@@ -125,7 +127,8 @@ void BuildVeskRecordPanels(engine::Object& vesk, const AppConfig& config) {
 
     Object& thanks = Overlay(vesk, "PanelDekovani");
     Object& thanksBox = Box(thanks, {920, 560});
-    Label(thanksBox, "Text", "Děkujeme! Záznam zápasu byl odeslán.", {820, 240}, {0, -110}, 64);
+    engine::Text& thanksText =
+        Label(thanksBox, "Text", GameDataManager::kTextOdeslano, {820, 240}, {0, -110}, 64);
     engine::Ref<Object> thanksRef(&thanks);
     Button(thanksBox, "BtnZavrit", "Zavřít", {380, 170}, {0, 150}, Konstanty::GRAY, [thanksRef] {
         if (thanksRef) thanksRef->SetActive(false);
@@ -136,4 +139,6 @@ void BuildVeskRecordPanels(engine::Object& vesk, const AppConfig& config) {
     records.goPanelDekovani = &thanks;
     records.goVyberFrakce1 = &group1;
     records.goVyberFrakce2 = &group2;
+    records.txtDekovani = &thanksText;
+    return cloud;
 }

@@ -3,4 +3,7 @@
 #include "design/AppConfig.h"
 #include "engine/Object.h"
 
-void BuildVeskRecordPanels(engine::Object& veskPage, const AppConfig& config);
+class CloudStoreManager;
+
+// Returns the cloud-store client, whose problems the caller routes to the player.
+CloudStoreManager& BuildVeskRecordPanels(engine::Object& veskPage, const AppConfig& config);

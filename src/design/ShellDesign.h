@@ -10,6 +10,8 @@
 #include "shell/MenuManager.h"
 #include "shell/NastaveniManager.h"
 
+class NoticeBoard;
+
 // What the shell's design functions collect while they build, for the controllers that are bound last.
 class ShellDesign {
   public:
@@ -40,7 +42,8 @@ NastaveniManager::Background ShellSpaceBackground();
 
 // Full-screen background picture with the two testing labels.
 void BuildShellBackground(engine::Object& root, ShellDesign& shell);
-void BuildHomePage(engine::Object& page, ShellDesign& shell);
+// Returns the home page's notice board, where other parts post what the player has to know.
+NoticeBoard& BuildHomePage(engine::Object& page, ShellDesign& shell);
 void BuildInformacePage(engine::Object& page, ShellDesign& shell);
 void BuildNavodPage(engine::Object& page, ShellDesign& shell);
 void BuildTestovaniPage(engine::Object& page, ShellDesign& shell);

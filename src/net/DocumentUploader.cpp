@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "net/LoopbackHost.h"
+#include "net/StoreToken.h"
 
 namespace {
 void GlobalInit() {
@@ -25,7 +26,11 @@ struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-size_t Discard(char*, size_t size, size_t n, void*) {
+// Keeps the start of the answer (an error body is small) and lets the rest go by.
+size_t KeepStart(char* data, size_t size, size_t n, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    size_t room = DocumentUploader::kMaxBody - std::min(body->size(), DocumentUploader::kMaxBody);
+    body->append(data, std::min(room, size * n));
     return size * n;
 }
 
@@ -78,6 +83,10 @@ DocumentUploader::Result DocumentUploader::Upload(const std::string& collection,
         result.error = "no HTTP client";
         return result;
     }
+    if (!token_.empty() && !IsUsableStoreToken(token_)) {
+        result.error = "the access token is not usable";
+        return result;
+    }
     std::string url = base_ + "/documents/" + Escape(curl_, collection) + "?documentId=" + Escape(curl_, id);
     std::unique_ptr<curl_slist, SlistDeleter> headers;
     auto add = [&headers](const std::string& h) {
@@ -100,7 +109,8 @@ DocumentUploader::Result DocumentUploader::Upload(const std::string& collection,
     curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, KeepStart);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &result.body);
 
     CURLMcode multiCode = curl_multi_add_handle(multi_, curl_);
     CURLcode code = CURLE_OK;
@@ -130,8 +140,5 @@ DocumentUploader::Result DocumentUploader::Upload(const std::string& collection,
         return result;
     }
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &result.status);
-    // A 409 means a document with this id exists: an earlier try got through and only its answer was lost.
-    result.delivered = (result.status >= 200 && result.status < 300) || result.status == 409;
-    if (!result.delivered) result.error = "HTTP " + std::to_string(result.status);
     return result;
 }

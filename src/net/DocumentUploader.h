@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 
 typedef void CURL;
 typedef void CURLM;
@@ -11,11 +12,12 @@ typedef void CURLM;
 class DocumentUploader {
   public:
     struct Result {
-        bool delivered = false;  // created now, or it already exists (an earlier try whose answer was lost)
         bool cancelled = false;  // abandoned on request before an answer came; not a failure of the service
         long status = 0;         // HTTP status, 0 when no answer came
-        std::string error;       // why it was not delivered, safe to log
+        std::string body;        // the answer's first kMaxBody bytes
+        std::string error;       // why no answer came, safe to log
     };
+    static constexpr size_t kMaxBody = 16 * 1024;
 
     // Empty when the base URL may be used: https, or plain http to a loopback address.
     static std::string CheckBaseUrl(const std::string& baseUrl);
@@ -24,6 +26,10 @@ class DocumentUploader {
     ~DocumentUploader();
     DocumentUploader(const DocumentUploader&) = delete;
     DocumentUploader& operator=(const DocumentUploader&) = delete;
+
+    // The token for the next uploads; empty: none is sent. One that is not usable (IsUsableStoreToken) is
+    // never put into a header: Upload then fails without sending.
+    void SetToken(std::string token) { token_ = std::move(token); }
 
     // POST {base}/documents/{collection}?documentId={id}. `cancel` abandons a transfer in flight; it is
     // looked at whenever the transfer makes progress and at once after Wake.

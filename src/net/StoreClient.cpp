@@ -7,6 +7,8 @@
 #include "net/DocumentJson.h"
 #include "net/DocumentStore.h"
 #include "net/DocumentUploader.h"
+#include "net/StoreReply.h"
+#include "net/StoreToken.h"
 
 namespace {
 std::int64_t NowUnixMillis() {
@@ -56,7 +58,8 @@ std::unique_ptr<DocumentUploader> StoreClient::MakeUploader() {
     if (options_.cloudBaseUrl.empty()) return nullptr;
     std::string refusal = DocumentUploader::CheckBaseUrl(options_.cloudBaseUrl);
     if (!refusal.empty()) {
-        PostLog("The cloud store is not used: " + refusal + "; documents are kept on this device");
+        PostLog("The cloud store is not used: " + refusal + "; documents are kept on this device",
+                engine::LogLevel::Error);
         return nullptr;
     }
     return std::make_unique<DocumentUploader>(options_.cloudBaseUrl, options_.token,
@@ -81,12 +84,48 @@ void StoreClient::PostToMain(std::function<void()> work) noexcept {
     }
 }
 
-void StoreClient::PostLog(const std::string& message) noexcept {
+void StoreClient::PostLog(const std::string& message, engine::LogLevel level) noexcept {
     if (!options_.log) return;
     try {
-        PostToMain([log = options_.log, message] { log(message); });
+        PostToMain([log = options_.log, level, message] { log(level, message); });
     } catch (...) {
     }
+}
+
+void StoreClient::ReportProblem(DocumentStore::Problem problem, const std::string& message) {
+    PostLog(message, engine::LogLevel::Error);
+    if (problem == reportedProblem_) return;
+    reportedProblem_ = problem;
+    if (options_.onProblem)
+        PostToMain([tell = options_.onProblem, problem, message] { tell(problem, message); });
+}
+
+void StoreClient::OpenStore(DocumentStore& store) {
+    const auto& file = options_.databaseFile;
+    if (store.Open(file)) {
+        reportedProblem_ = DocumentStore::Problem::None;  // a later problem is news again
+        return;
+    }
+    if (store.problem() == DocumentStore::Problem::Foreign) {
+        ReportProblem(store.problem(), "The document store " + file.string() + " is not ours (" +
+                                           store.error() + "); it is left as it is and nothing is stored");
+        return;
+    }
+    if (store.problem() != DocumentStore::Problem::Damaged) {
+        ReportProblem(store.problem(), "The document store could not be opened: " + store.error());
+        return;
+    }
+    std::string damage = store.error(), error;
+    auto aside = DocumentStore::SetAside(file, error);
+    if (!aside) {
+        ReportProblem(DocumentStore::Problem::Damaged,
+                      "The document store " + file.string() + " is damaged (" + damage + ") and " + error);
+        return;
+    }
+    std::string message = "The document store " + file.string() + " was damaged (" + damage +
+                          "); it is kept as " + aside->string() + " and a new one is begun";
+    if (!store.Open(file)) message += ", which could not be opened: " + store.error();
+    ReportProblem(DocumentStore::Problem::Damaged, message);
 }
 
 std::deque<StoreClient::PendingAdd> StoreClient::TakeAddsLocked() {
@@ -96,37 +135,111 @@ std::deque<StoreClient::PendingAdd> StoreClient::TakeAddsLocked() {
     return adds;
 }
 
-void StoreClient::CommitHandedOver(DocumentStore& store) {
+bool StoreClient::CommitHandedOver(DocumentStore& store) {
     std::deque<PendingAdd> adds;
     {
         std::lock_guard lock(mutex_);
         adds = TakeAddsLocked();
     }
+    if (adds.empty()) return false;
     WriteAdds(store, adds);
+    return true;
 }
 
 void StoreClient::WriteAdds(DocumentStore& store, std::deque<PendingAdd>& adds) {
     for (PendingAdd& add : adds) {
         AddResult result;
         try {
-            if (!store.isOpen()) store.Open(options_.databaseFile);  // the folder may have become writable
+            if (!store.isOpen()) OpenStore(store);  // the folder may have become writable
             if (!store.isOpen()) {
                 result.error = store.error().empty() ? "the document store is not open" : store.error();
             } else {
                 // An id collision is next to impossible; a fresh id makes it harmless anyway.
                 for (int attempt = 0; attempt < 3 && !result.ok; ++attempt) {
                     result.id = NewDocumentId();
-                    result.ok = store.Insert(add.collection, result.id, add.fields, NowUnixMillis());
+                    result.ok = store.Insert(add.collection, result.id, add.fields, NowUnixMillis(),
+                                             uploader_ != nullptr);
                 }
                 if (!result.ok) result.error = store.error();
             }
         } catch (...) {
             result.error = CurrentExceptionText();
         }
-        if (!result.ok) PostLog("Storing a document in " + add.collection + " failed: " + result.error);
+        if (!result.ok)
+            PostLog("Storing a document in " + add.collection + " failed: " + result.error,
+                    engine::LogLevel::Error);
         if (add.onDone) PostToMain([done = std::move(add.onDone), result] { done(result); });
     }
     adds.clear();
+}
+
+bool StoreClient::RefreshToken() {
+    if (options_.tokenFile.empty()) return true;
+    std::string token;
+    std::string error = ReadStoreTokenFile(options_.tokenFile, token);
+    if (!error.empty()) {
+        PostLog("No upload now: " + error, engine::LogLevel::Error);
+        return false;
+    }
+    tokenInUse_ = std::move(token);
+    uploader_->SetToken(tokenInUse_);
+    return true;
+}
+
+StoreClient::UploadOutcome StoreClient::Send(DocumentStore& store, const StoredDocument& doc,
+                                             const std::string& body) {
+    const std::string name = doc.collection + "/" + doc.id;
+    if (!RefreshToken()) return UploadOutcome::ServiceFailed;
+    auto result = uploader_->Upload(doc.collection, doc.id, body, giveWay_);
+    if (result.status == 401 && !options_.tokenFile.empty()) {
+        // The refresher may have replaced the token since it was read.
+        std::string used = tokenInUse_;
+        if (RefreshToken() && tokenInUse_ != used)
+            result = uploader_->Upload(doc.collection, doc.id, body, giveWay_);
+    }
+    if (result.cancelled) return UploadOutcome::GaveWay;
+    if (result.status == 0) {
+        PostLog("Upload of " + name + " failed (" + result.error + "); it stays queued",
+                engine::LogLevel::Warning);
+        return UploadOutcome::ServiceFailed;
+    }
+    StoreVerdict verdict = JudgeStoreAnswer(result.status, result.body);
+    switch (verdict.kind) {
+        case StoreVerdict::Kind::Delivered:
+            if (store.MarkUploaded(doc.collection, doc.id)) {
+                PostLog("Uploaded " + name);
+                return UploadOutcome::Uploaded;
+            }
+            // It goes out again after the pause, which the service answers with 409: no copy, no tight loop.
+            PostLog("Marking " + name + " as uploaded failed (" + store.error() + "); it is sent again later",
+                    engine::LogLevel::Error);
+            return UploadOutcome::ServiceFailed;
+        case StoreVerdict::Kind::Refused:
+            if (store.MarkRefused(doc.collection, doc.id, verdict.reason)) {
+                PostLog("The store refused " + name + " (" + verdict.reason + "); it is not sent again",
+                        engine::LogLevel::Error);
+                return UploadOutcome::Refused;
+            }
+            PostLog("Marking " + name + " as refused failed (" + store.error() + ")",
+                    engine::LogLevel::Error);
+            return UploadOutcome::ServiceFailed;
+        case StoreVerdict::Kind::Unauthorized:
+            PostLog("Upload of " + name + " failed (" + verdict.reason +
+                        ": the access token was not accepted); it stays queued",
+                    engine::LogLevel::Error);
+            break;
+        case StoreVerdict::Kind::Retry:
+            PostLog("Upload of " + name + " failed (" + verdict.reason + "); it stays queued",
+                    engine::LogLevel::Warning);
+            break;
+    }
+    if (!store.CountFailedUpload(doc.collection, doc.id)) {
+        PostLog("Counting the failed upload of " + name + " failed: " + store.error(),
+                engine::LogLevel::Error);
+        return UploadOutcome::ServiceFailed;
+    }
+    return verdict.kind == StoreVerdict::Kind::Unauthorized ? UploadOutcome::ServiceFailed
+                                                            : UploadOutcome::RetryLater;
 }
 
 StoreClient::UploadOutcome StoreClient::UploadOne(DocumentStore& store, const std::string& collection,
@@ -134,46 +247,64 @@ StoreClient::UploadOutcome StoreClient::UploadOne(DocumentStore& store, const st
     const std::string name = collection + "/" + id;
     try {
         auto doc = store.Get(collection, id);
-        if (!doc) {  // unreadable now: try again later rather than spin on it
-            PostLog("Reading " + name + " for its upload failed: " + store.error());
-            return UploadOutcome::Failed;
+        if (!doc) {  // not readable whole: never sent in part; tried again after its pause
+            PostLog("Reading " + name + " for its upload failed: " + store.error(), engine::LogLevel::Error);
+            return UploadOutcome::RetryLater;
         }
-        auto result = uploader_->Upload(collection, id, DocumentJsonBody(doc->fields), giveWay_);
-        if (result.cancelled) return UploadOutcome::GaveWay;
-        if (result.delivered) {
-            if (store.MarkUploaded(collection, id)) {
-                PostLog("Uploaded " + name);
-                return UploadOutcome::Uploaded;
-            }
-            // It goes out again after the pause, which the service answers with 409: no copy, no tight loop.
-            PostLog("Marking " + name + " as uploaded failed (" + store.error() +
-                    "); it is sent again later");
-            return UploadOutcome::Failed;
-        }
-        PostLog("Upload of " + name + " failed (" + result.error + "); it stays queued");
+        return Send(store, *doc, DocumentJsonBody(doc->fields));
     } catch (...) {
-        PostLog("Upload of " + name + " failed (" + CurrentExceptionText() + "); it stays queued");
+        PostLog("Upload of " + name + " failed (" + CurrentExceptionText() + "); it stays queued",
+                engine::LogLevel::Error);
+        return UploadOutcome::ServiceFailed;
     }
-    if (!store.CountFailedUpload(collection, id))
-        PostLog("Counting the failed upload of " + name + " failed: " + store.error());
-    return UploadOutcome::Failed;
 }
 
-bool StoreClient::UploadPending(DocumentStore& store) {
-    for (;;) {
-        auto pending = store.PendingUploads(16);
-        if (pending.empty()) return true;
-        for (auto& [collection, id] : pending) {
+StoreClient::RoundResult StoreClient::UploadPending(DocumentStore& store) {
+    RoundResult round;
+    auto waitFor = [&round](Clock::time_point t) {
+        if (!round.nextDue || t < *round.nextDue) round.nextDue = t;
+    };
+    // Documents committed during a pass are taken by the next one.
+    for (bool committed = true; committed;) {
+        committed = false;
+        round.nextDue.reset();
+        auto pending = store.PendingUploads();
+        if (!pending) {
+            PostLog("Reading the upload queue failed: " + store.error(), engine::LogLevel::Error);
+            round.serviceFailed = true;
+            return round;
+        }
+        for (auto& [collection, id] : *pending) {
+            const std::string key = collection + "/" + id;
+            auto paused = pauses_.find(key);
+            if (paused != pauses_.end() && paused->second.until > Clock::now()) {
+                waitFor(paused->second.until);
+                continue;
+            }
             UploadOutcome outcome;
             do {
                 // Anything handed over meanwhile is committed first: a commit never waits for an upload.
-                CommitHandedOver(store);
-                if (stopping_) return true;
+                committed |= CommitHandedOver(store);
+                if (stopping_) return round;
                 outcome = UploadOne(store, collection, id);
             } while (outcome == UploadOutcome::GaveWay);
-            if (outcome == UploadOutcome::Failed) return false;
+            if (outcome == UploadOutcome::ServiceFailed) {
+                round.serviceFailed = true;
+                return round;
+            }
+            if (outcome == UploadOutcome::RetryLater) {
+                Pause& p = pauses_[key];
+                p.length =
+                    p.length.count() == 0 ? options_.firstRetry : std::min(p.length * 2, options_.maxRetry);
+                p.until = Clock::now() + p.length;
+                waitFor(p.until);
+            } else {
+                pauses_.erase(key);
+            }
         }
+        committed |= CommitHandedOver(store);
     }
+    return round;
 }
 
 void StoreClient::Run() {
@@ -181,15 +312,15 @@ void StoreClient::Run() {
     auto retryDelay = options_.firstRetry;
     bool uploadDue = uploader_ != nullptr;  // documents left from earlier runs go at once
     Clock::time_point nextTry = Clock::now();
+    Clock::time_point servicePausedUntil = nextTry;  // no answer came: every upload waits until then
     auto backOff = [&] {
-        nextTry = Clock::now() + retryDelay;
+        servicePausedUntil = nextTry = Clock::now() + retryDelay;
         retryDelay = std::min(retryDelay * 2, options_.maxRetry);
     };
     try {
-        if (!store.Open(options_.databaseFile))
-            PostLog("The document store could not be opened: " + store.error());
+        OpenStore(store);
     } catch (...) {
-        PostLog("The document store could not be opened: " + CurrentExceptionText());
+        PostLog("The document store could not be opened: " + CurrentExceptionText(), engine::LogLevel::Error);
     }
 
     for (;;) {
@@ -208,7 +339,11 @@ void StoreClient::Run() {
             }
             if (!adds.empty()) {
                 WriteAdds(store, adds);
-                if (uploader_) uploadDue = true;
+                // A new document goes at once, unless the service is not answering.
+                if (uploader_) {
+                    uploadDue = true;
+                    nextTry = std::max(Clock::now(), servicePausedUntil);
+                }
             }
             if (stopping_) {
                 std::lock_guard lock(mutex_);
@@ -217,15 +352,18 @@ void StoreClient::Run() {
             }
             if (!store.isOpen()) uploadDue = false;  // nothing to read the queue from
             if (!uploadDue || Clock::now() < nextTry) continue;
-            if (UploadPending(store)) {
-                uploadDue = false;
-                retryDelay = options_.firstRetry;
-            } else {
+            RoundResult round = UploadPending(store);
+            if (round.serviceFailed) {
                 backOff();
+            } else {
+                retryDelay = options_.firstRetry;
+                uploadDue = round.nextDue.has_value();
+                if (uploadDue) nextTry = *round.nextDue;
             }
         } catch (...) {
             PostLog("The document store ran into an error (" + CurrentExceptionText() +
-                    "); it tries again after a pause");
+                        "); it tries again after a pause",
+                    engine::LogLevel::Error);
             if (uploader_) uploadDue = true;
             backOff();
         }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// One typed field value of a stored document. Texts are never empty: an empty text is stored as null, the
-// way the cloud store keeps a missing text.
+// One typed field value of a stored document. An empty text is a text; a text that was never set is null
+// (TextOrNull), the way the cloud store keeps a missing text.
 struct StoreValue {
     enum class Type { Null, Text, Integer, Boolean, Timestamp };
 
@@ -15,10 +15,8 @@ struct StoreValue {
     std::int64_t integer = 0;  // Integer; Boolean as 0/1; Timestamp as milliseconds since 1970 UTC
 
     static StoreValue Null() { return {}; }
-    static StoreValue Text(std::string s) {
-        if (s.empty()) return Null();
-        return {Type::Text, std::move(s), 0};
-    }
+    static StoreValue Text(std::string s) { return {Type::Text, std::move(s), 0}; }
+    static StoreValue TextOrNull(std::string s) { return s.empty() ? Null() : Text(std::move(s)); }
     static StoreValue Integer(std::int64_t v) { return {Type::Integer, {}, v}; }
     static StoreValue Boolean(bool v) { return {Type::Boolean, {}, v ? 1 : 0}; }
     static StoreValue Timestamp(std::int64_t unixMillis) { return {Type::Timestamp, {}, unixMillis}; }
@@ -49,5 +47,7 @@ struct StoredDocument {
     std::int64_t createdMillis = 0;  // when it was committed, milliseconds since 1970 UTC
     bool uploaded = false;
     int uploadAttempts = 0;
-    StoreFields fields;  // in the order they were written
+    bool forUpload = true;      // false: no cloud store was set when it was committed; kept on this device
+    std::string refusedReason;  // not empty: the store refused it for good, in its own words
+    StoreFields fields;         // in the order they were written
 };

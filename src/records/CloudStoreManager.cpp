@@ -1,5 +1,6 @@
 #include "records/CloudStoreManager.h"
 
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "net/DocumentStore.h"
 
@@ -16,6 +17,19 @@ void CloudStoreManager::OnFirstRun() {
     if (!db) OpenDb();
 }
 
+std::string CloudStoreManager::ProblemText(DocumentStore::Problem problem) {
+    switch (problem) {
+        case DocumentStore::Problem::Damaged:
+            return "Soubor se záznamy zápasů byl poškozený. Uložili jsme ho stranou a začali nový.";
+        case DocumentStore::Problem::Foreign:
+            return "Na místě záznamů zápasů je cizí soubor. Nechali jsme ho být, záznamy se teď neuloží.";
+        case DocumentStore::Problem::CannotOpen:
+        case DocumentStore::Problem::None:
+            break;
+    }
+    return "Záznamy zápasů nelze uložit: jejich soubor nejde otevřít.";
+}
+
 void CloudStoreManager::OpenDb() {
     engine::Scene* s = scene();
     if (!s) return;
@@ -25,16 +39,32 @@ void CloudStoreManager::OpenDb() {
         DocumentStore::DefaultFile(dataDir.empty() ? platform->PersistentDataPath() : dataDir);
     options.cloudBaseUrl = storeUrl;
     options.token = storeToken;
+    options.tokenFile = storeTokenFile;
     options.firstRetry = firstRetry;
-    options.log = [platform](const std::string& message) { platform->LogInfo(message); };
+    options.log = [platform](engine::LogLevel level, const std::string& message) {
+        platform->Log(level, message);
+    };
+    // Runs from the main thread's queue, which may outlive this object.
+    options.onProblem = [self = engine::Ref<CloudStoreManager>(this)](DocumentStore::Problem problem,
+                                                                      const std::string&) {
+        if (self && self->onProblem) self->onProblem(ProblemText(problem));
+    };
     db = std::make_unique<StoreClient>(std::move(options), s->mainThread());
 }
 
-void CloudStoreManager::submitGame(GameData data) {
+void CloudStoreManager::submitGame(GameData data, std::function<void(bool)> onDone) {
     if (!db) OpenDb();
-    if (!db) return;
+    if (!db) {
+        if (onDone) onDone(false);
+        return;
+    }
     engine::Platform* platform = &scene()->platform();
-    // The outcome is deliberately not looked at: the document is queued on this device either way.
     db->Add(kCollection, ToDocumentFields(data),
-            [platform](const StoreClient::AddResult&) { platform->LogInfo("Updated gamesData"); });
+            [platform, onDone = std::move(onDone)](const StoreClient::AddResult& result) {
+                if (result.ok)
+                    platform->LogInfo("Updated gamesData");
+                else
+                    platform->LogError("The match record could not be stored: " + result.error);
+                if (onDone) onDone(result.ok);
+            });
 }

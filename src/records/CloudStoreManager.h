@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,8 @@
 #include "records/GameData.h"
 
 // Hands sent match records to the document store, collection "gamesData". The store works in the background;
-// its completion comes back inside a frame on the main thread and is only logged.
+// its completion comes back inside a frame on the main thread: it is logged ("Updated gamesData" only once
+// the record is committed on this device, an error otherwise) and told to the caller of submitGame.
 class CloudStoreManager : public engine::Behaviour {
   public:
     static inline CloudStoreManager* instance = nullptr;
@@ -21,15 +23,26 @@ class CloudStoreManager : public engine::Behaviour {
     void OnFirstRun() override;
 
     // --- set in the screen design ---
-    std::filesystem::path dataDir;  // empty: the platform's persistent data folder
-    std::string storeUrl;           // empty: documents stay on this device
-    std::string storeToken;         // never logged or shown
+    std::filesystem::path dataDir;         // empty: the platform's persistent data folder
+    std::string storeUrl;                  // empty: documents stay on this device
+    std::string storeToken;                // checked before it is set; never logged or shown
+    std::filesystem::path storeTokenFile;  // when set, the token is read from it before each upload
     std::chrono::milliseconds firstRetry{2000};
+    // May be empty. Called on the main thread with a short Czech text for the players whenever the record
+    // store was found damaged (and kept aside), is not the app's own, or cannot be opened: records may then
+    // not be kept. Once per change of that state.
+    std::function<void(const std::string&)> onProblem;
 
     std::unique_ptr<StoreClient> db;
 
-    // Returns at once; the record is copied, so the caller may reset its own.
-    void submitGame(GameData data);
+    // Returns at once; the record is copied, so the caller may reset its own. `onDone` (may be empty) runs on
+    // the main thread once the record is committed on this device (true) or could not be (false).
+    void submitGame(GameData data, std::function<void(bool committed)> onDone = {});
+    // Committed records also go to a cloud store; false: they are kept on this device only.
+    bool uploads() const { return db && db->uploads(); }
+
+    // The players' texts for the store's problems.
+    static std::string ProblemText(DocumentStore::Problem problem);
 
   private:
     void OpenDb();

@@ -8,9 +8,10 @@ StoreFields ToDocumentFields(const GameData& d) {
                : StoreValue::Null();
     return {
         {"date", date},
-        {"app_version", StoreValue::Text(d.app_version)},
-        {"player1_faction", StoreValue::Text(d.player1_faction)},
-        {"player2_faction", StoreValue::Text(d.player2_faction)},
+        {"app_version", StoreValue::TextOrNull(d.app_version)},
+        {"player1_faction", StoreValue::TextOrNull(d.player1_faction)},
+        {"player2_faction", StoreValue::TextOrNull(d.player2_faction)},
+        // A draw has the empty text here, not a missing one.
         {"winning_faction", StoreValue::Text(d.winning_faction)},
         {"winner_player", StoreValue::Integer(d.winner_player)},
         {"round1_player1_score", StoreValue::Integer(d.round1_player1_score)},
@@ -20,7 +21,7 @@ StoreFields ToDocumentFields(const GameData& d) {
         {"round3_player1_score", StoreValue::Integer(d.round3_player1_score)},
         {"round3_player2_score", StoreValue::Integer(d.round3_player2_score)},
         {"is_test", StoreValue::Boolean(d.is_test)},
-        {"device_id", StoreValue::Text(d.device_id)},
+        {"device_id", StoreValue::TextOrNull(d.device_id)},
         {"is_timed_game", StoreValue::Boolean(d.is_timed_game)},
     };
 }

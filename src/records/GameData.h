@@ -29,6 +29,6 @@ struct GameData {
     friend bool operator==(const GameData&, const GameData&) = default;
 };
 
-// The document fields of a record, in member order: texts (an empty one as null), integers, booleans and
-// the date as a timestamp (null when it is not set).
+// The document fields of a record, in member order: texts (an unset one as null; winning_faction is always a
+// text, empty for a draw), integers, booleans and the date as a timestamp (null when it is not set).
 StoreFields ToDocumentFields(const GameData& data);

@@ -103,10 +103,28 @@ void GameDataManager::OnClickSetFrakce2(const std::string& frakce) {
     OnFactionPicked(goVyberFrakce2);
 }
 
+void GameDataManager::ShowOutcome(const char* text) {
+    if (txtDekovani) txtDekovani->text = text;
+    SetShown(goPanelDekovani, true);
+}
+
 void GameDataManager::SentGameData() {
     completeGameData();
-    if (CloudStoreManager::instance) CloudStoreManager::instance->submitGame(gameData);
-    SetShown(goPanelDekovani, true);
+    // The panel claims nothing until the store has answered, which takes a frame or two.
+    ShowOutcome(kTextUkladani);
+    CloudStoreManager* cloud = CloudStoreManager::instance;
+    if (!cloud) {
+        ShowOutcome(kTextNeulozeno);
+    } else {
+        cloud->submitGame(gameData, [self = engine::Ref<GameDataManager>(this),
+                                     store = engine::Ref<CloudStoreManager>(cloud)](bool committed) {
+            if (!self) return;
+            bool uploads = store && store->uploads();
+            // Shown again when it fails: the players must learn that the record is lost even if they closed
+            // it.
+            self->ShowOutcome(!committed ? kTextNeulozeno : uploads ? kTextOdeslano : kTextUlozenoVZarizeni);
+        });
+    }
     ReportDataSent();
 }
 

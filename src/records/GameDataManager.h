@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "records/GameData.h"
 
 // The record of the variant match in progress and the flow that offers it for sending when the next match
@@ -25,7 +26,16 @@ class GameDataManager : public engine::Behaviour {
     engine::Ref<engine::Object> goPanelDekovani;
     engine::Ref<engine::Object> goVyberFrakce1;
     engine::Ref<engine::Object> goVyberFrakce2;
-    bool testBuild = false;  // used when there is no TestManager
+    engine::Ref<engine::Text> txtDekovani;  // the thank-you panel's text: it says what became of the record
+    bool testBuild = false;                 // used when there is no TestManager
+
+    // What the thank-you panel says: while the record is being stored, once it is stored (sent to the cloud
+    // store, or kept on this device when none is set), and when it could not be stored.
+    static constexpr const char* kTextUkladani = "Ukládám záznam zápasu…";
+    static constexpr const char* kTextOdeslano = "Děkujeme! Záznam zápasu byl odeslán.";
+    static constexpr const char* kTextUlozenoVZarizeni =
+        "Děkujeme! Záznam zápasu byl uložen v tomto zařízení.";
+    static constexpr const char* kTextNeulozeno = "Záznam zápasu se bohužel nepodařilo uložit.";
 
     void NewGame(bool isTimedGame);
     void NextRound(std::int32_t bodyHrac1, std::int32_t bodyHrac2);
@@ -51,6 +61,7 @@ class GameDataManager : public engine::Behaviour {
     void StoreRound(std::int32_t bodyHrac1, std::int32_t bodyHrac2);
     void OnFactionPicked(const engine::Ref<engine::Object>& group);
     static void SetShown(const engine::Ref<engine::Object>& o, bool shown);
+    void ShowOutcome(const char* text);
     static void ReportDataSent();
     bool IsTest() const;
 

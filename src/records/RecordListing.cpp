@@ -1,6 +1,7 @@
 #include "records/RecordListing.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "net/DocumentStore.h"
@@ -46,27 +47,43 @@ std::string Winner(const StoredDocument& d) {
     if (w != 1 && w != 2) return "draw";
     return "player " + std::to_string(w) + " (" + Text(d, "winning_faction") + ")";
 }
+
+std::string UploadState(const StoredDocument& d) {
+    if (d.uploaded) return "uploaded";
+    if (!d.refusedReason.empty()) return "refused by the store (" + d.refusedReason + ")";
+    return d.forUpload ? "queued" : "on this device only";
+}
 }  // namespace
 
 int ListStoredRecords(const std::filesystem::path& dataDir, std::ostream& out) {
-    std::filesystem::path file = DocumentStore::DefaultFile(dataDir);
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    auto folder = std::filesystem::status(dataDir, ec);
+    if (!std::filesystem::exists(folder)) {
+        out << "The data folder " << dataDir.string() << " does not exist.\n";
+        return 1;
+    }
+    if (!std::filesystem::is_directory(folder)) {
+        out << dataDir.string() << " is not a folder.\n";
+        return 1;
+    }
+    std::filesystem::path file = DocumentStore::DefaultFile(dataDir);
+    if (!std::filesystem::exists(file, ec) && !ec) {
         out << "No match records are stored.\n";
         return 0;
     }
+    // Read-only: listing changes nothing, and works where nothing may be written.
     DocumentStore store;
-    if (!store.Open(file, false)) {
-        out << "The match records cannot be read: " << store.error() << "\n";
+    std::optional<std::vector<StoredDocument>> docs;
+    if (store.Open(file, DocumentStore::Mode::ReadOnly)) docs = store.List(CloudStoreManager::kCollection);
+    if (!docs) {
+        out << "The match records in " << file.string() << " cannot be read: " << store.error() << "\n";
         return 1;
     }
-    auto docs = store.List(CloudStoreManager::kCollection);
-    if (docs.empty()) out << "No match records are stored.\n";
-    for (const StoredDocument& d : docs) {
+    if (docs->empty()) out << "No match records are stored.\n";
+    for (const StoredDocument& d : *docs) {
         out << LocalDate(d) << "  " << Text(d, "player1_faction") << " vs " << Text(d, "player2_faction")
             << "  " << Round(d, 1) << "  " << Round(d, 2) << "  " << Round(d, 3) << "  winner " << Winner(d)
-            << "  " << (Boolean(d, "is_timed_game") ? "timed" : "untimed") << "  "
-            << (d.uploaded ? "uploaded" : "queued") << "\n";
+            << "  " << (Boolean(d, "is_timed_game") ? "timed" : "untimed") << "  " << UploadState(d) << "\n";
     }
     return 0;
 }

@@ -109,8 +109,9 @@ TEST(VeskMatchEndToEnd, UntimedMatchOfThreeRoundsEndsAsOneDocument) {
     ASSERT_TRUE(m.app.logged("Updated gamesData"));
 
     DocumentStore store;
-    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(m.app.dataDir()), false)) << store.error();
-    auto docs = store.List("gamesData");
+    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(m.app.dataDir()), DocumentStore::Mode::ReadOnly))
+        << store.error();
+    auto docs = store.List("gamesData").value();
     ASSERT_EQ(docs.size(), 1u);
     const StoredDocument& d = docs[0];
     const char* names[3][2] = {{"round1_player1_score", "round1_player2_score"},

@@ -26,7 +26,7 @@ TEST(DocumentStore, FieldsComeBackWithNameTypeAndValueAfterReopening) {
         EXPECT_FALSE(store.Insert("gamesData", "first", {}, 3000)) << "an id is never reused";
     }
     DocumentStore store;
-    ASSERT_TRUE(store.Open(file, false)) << store.error();
+    ASSERT_TRUE(store.Open(file, DocumentStore::Mode::ReadOnly)) << store.error();
     auto doc = store.Get("gamesData", "first");
     ASSERT_TRUE(doc);
     ASSERT_EQ(doc->fields.size(), kEveryType.size());
@@ -36,13 +36,13 @@ TEST(DocumentStore, FieldsComeBackWithNameTypeAndValueAfterReopening) {
             << kEveryType[i].name;
         EXPECT_EQ(doc->fields[i].value, kEveryType[i].value) << kEveryType[i].name;
     }
-    EXPECT_EQ(doc->fields[2].value.type, StoreValue::Type::Null) << "an empty text is kept as null";
+    EXPECT_EQ(doc->fields[2].value, StoreValue::Text("")) << "an empty text is a text";
 
-    auto list = store.List("gamesData");
+    auto list = store.List("gamesData").value();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, "second") << "newest first";
     EXPECT_EQ(list[1].id, "first");
-    EXPECT_TRUE(store.List("other").empty());
+    EXPECT_TRUE(store.List("other").value().empty());
 }
 
 TEST(DocumentStore, UploadStateSurvivesAndNamesAreData) {
@@ -56,8 +56,8 @@ TEST(DocumentStore, UploadStateSurvivesAndNamesAreData) {
         ASSERT_TRUE(store.Open(file));
         ASSERT_TRUE(store.Insert(collection, id, {{"k", StoreValue::Text("v")}}, 1));
         ASSERT_TRUE(store.Insert("gamesData", "later", {}, 2));
-        EXPECT_EQ(store.PendingUploads(10), (std::vector<std::pair<std::string, std::string>>{
-                                                {collection, id}, {"gamesData", "later"}}));
+        EXPECT_EQ(store.PendingUploads(), (std::vector<std::pair<std::string, std::string>>{
+                                              {collection, id}, {"gamesData", "later"}}));
         ASSERT_TRUE(store.MarkUploaded(collection, id));
         ASSERT_TRUE(store.CountFailedUpload("gamesData", "later"));
     }
@@ -66,7 +66,7 @@ TEST(DocumentStore, UploadStateSurvivesAndNamesAreData) {
     auto doc = store.Get(collection, id);
     ASSERT_TRUE(doc);
     EXPECT_TRUE(doc->uploaded);
-    EXPECT_EQ(store.PendingUploads(10),
+    EXPECT_EQ(store.PendingUploads(),
               (std::vector<std::pair<std::string, std::string>>{{"gamesData", "later"}}));
     EXPECT_EQ(store.Get("gamesData", "later")->uploadAttempts, 1);
 }
@@ -74,7 +74,8 @@ TEST(DocumentStore, UploadStateSurvivesAndNamesAreData) {
 TEST(DocumentStore, OpeningWithoutCreateLeavesNoFile) {
     TempDir dir;
     DocumentStore store;
-    EXPECT_FALSE(store.Open(dir.path() / "missing.sqlite", false));
+    EXPECT_FALSE(store.Open(dir.path() / "missing.sqlite", DocumentStore::Mode::Existing));
+    EXPECT_FALSE(store.Open(dir.path() / "missing.sqlite", DocumentStore::Mode::ReadOnly));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing.sqlite"));
     EXPECT_FALSE(store.Insert("gamesData", "x", {}, 0));
 }
@@ -82,7 +83,7 @@ TEST(DocumentStore, OpeningWithoutCreateLeavesNoFile) {
 TEST(DocumentJson, TypedValuesInFieldOrder) {
     EXPECT_EQ(DocumentJsonBody(kEveryType),
               R"({"fields":{"date":{"timestampValue":"2026-12-22T21:10:03.120Z"},)"
-              R"("name":{"stringValue":"Žluťoučký kůň"},"empty":{"nullValue":null},)"
+              R"("name":{"stringValue":"Žluťoučký kůň"},"empty":{"stringValue":""},)"
               R"("score":{"integerValue":"-1"},"big":{"integerValue":"9007199254740993"},)"
               R"("flag":{"booleanValue":true},"off":{"booleanValue":false}}})");
     EXPECT_EQ(FormatRfc3339Utc(0), "1970-01-01T00:00:00.000Z");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "net/DocumentJson.h"
@@ -35,7 +36,7 @@ struct CloudClient {
         o.firstRetry = 30ms;
         o.maxRetry = 60ms;
         o.requestTimeoutMs = 2000;
-        o.log = [this](const std::string& m) { log.push_back(m); };
+        o.log = [this](engine::LogLevel, const std::string& m) { log.push_back(m); };
         if (adjust) adjust(o);
         client = std::make_unique<StoreClient>(std::move(o), queue);
     }
@@ -70,7 +71,7 @@ std::string DocumentIdOf(const LocalHttpServer::Request& r) {
 
 std::optional<StoredDocument> Read(const std::filesystem::path& file, const std::string& id) {
     DocumentStore reader;
-    if (!reader.Open(file, false)) return std::nullopt;
+    if (!reader.Open(file, DocumentStore::Mode::ReadOnly)) return std::nullopt;
     return reader.Get("gamesData", id);
 }
 
@@ -110,7 +111,7 @@ TEST_P(CloudUpload, PostsTheTypedFieldsWithBearerOnlyWhenATokenIsSet) {
     EXPECT_EQ(
         r.body,
         R"({"fields":{"date":{"timestampValue":"2026-12-22T21:10:03.120Z"},"player1_faction":{"stringValue":"MO"},)"
-        R"("winning_faction":{"nullValue":null},"winner_player":{"integerValue":"1"},"is_test":{"booleanValue":false}}})");
+        R"("winning_faction":{"stringValue":""},"winner_player":{"integerValue":"1"},"is_test":{"booleanValue":false}}})");
     if (token.empty())
         EXPECT_FALSE(r.HasHeader("Authorization"));
     else
@@ -292,5 +293,155 @@ TEST(StoreClientCloud, PlainHttpOnlyToLoopback) {
     EXPECT_FALSE(IsUploaded(file, id));
     ASSERT_FALSE(c.log.empty());
     EXPECT_NE(c.log[0].find("plain http"), std::string::npos) << c.log[0];
+}
+}  // namespace
+
+namespace {
+size_t RequestsFor(const LocalHttpServer& server, const std::string& id) {
+    auto requests = server.requests();
+    return static_cast<size_t>(
+        std::count_if(requests.begin(), requests.end(), [&](auto& r) { return DocumentIdOf(r) == id; }));
+}
+
+// Documents left from an earlier run, oldest first.
+void Leave(const std::filesystem::path& file,
+           const std::vector<std::pair<std::string, std::string>>& collectionAndId) {
+    DocumentStore earlier;
+    ASSERT_TRUE(earlier.Open(file));
+    std::int64_t created = 1;
+    for (auto& [collection, id] : collectionAndId)
+        ASSERT_TRUE(earlier.Insert(collection, id, kFields, created++));
+}
+
+// The service answers by path only, so the refused and the failing documents live in collections of their
+// own.
+TEST(StoreClientCloud, ARefusedDocumentIsKeptWithTheReasonAndNeitherItNorAFailingOneHoldsUpTheOthers) {
+    LocalHttpServer server;
+    server.Respond(
+        kBase + "/documents/locked", 403,
+        R"({"error":{"code":403,"message":"Missing or insufficient permissions.","status":"PERMISSION_DENIED"}})");
+    server.Respond(kBase + "/documents/busy", 503, R"({"error":{"code":503,"status":"UNAVAILABLE"}})");
+    TempDir dir;
+    auto file = DocumentStore::DefaultFile(dir.path());
+    Leave(file, {{"locked", "refusedDocument00000"},
+                 {"busy", "failingDocument00000"},
+                 {"gamesData", "goodDocument00000000"}});
+    {
+        CloudClient c(file, server.url() + kBase);
+        std::string later = c.Add();
+        ASSERT_TRUE(
+            c.PumpUntil([&] { return IsUploaded(file, "goodDocument00000000") && IsUploaded(file, later); }));
+        ASSERT_TRUE(c.PumpUntil([&] { return RequestsFor(server, "failingDocument00000") >= 3; }))
+            << "the failing one is retried after its own pauses";
+        EXPECT_TRUE(c.Logged("The store refused locked/refusedDocument00000"));
+    }
+    EXPECT_EQ(RequestsFor(server, "refusedDocument00000"), 1u) << "a refusal is final";
+    EXPECT_EQ(RequestsFor(server, "goodDocument00000000"), 1u);
+
+    DocumentStore store;
+    ASSERT_TRUE(store.Open(file));
+    auto refused = store.Get("locked", "refusedDocument00000");
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->uploaded);
+    EXPECT_EQ(refused->refusedReason, "HTTP 403 PERMISSION_DENIED: Missing or insufficient permissions.");
+    auto failing = store.Get("busy", "failingDocument00000");
+    EXPECT_TRUE(failing->refusedReason.empty()) << "a 503 is not a refusal";
+    EXPECT_EQ(store.PendingUploads().value(),
+              (std::vector<std::pair<std::string, std::string>>{{"busy", "failingDocument00000"}}));
+}
+
+TEST(StoreClientCloud, OnlyAConflictThatSaysTheDocumentExistsCountsAsDelivered) {
+    struct Case {
+        const char* body;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {R"({"error":{"code":409,"status":"ALREADY_EXISTS","message":"Document already exists"}})", true},
+        {R"({"error":{"code":409,"status":"ABORTED","message":"Too much contention"}})", false},
+        {"", false},
+        {"<html>conflict</html>", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.body);
+        LocalHttpServer server;
+        server.Respond(kPath, 409, k.body);
+        TempDir dir;
+        auto file = DocumentStore::DefaultFile(dir.path());
+        CloudClient c(file, server.url() + kBase);
+        std::string id = c.Add();
+        if (k.delivered) {
+            ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, id); }));
+            continue;
+        }
+        ASSERT_TRUE(server.WaitForRequests(3)) << "tried again";
+        EXPECT_FALSE(IsUploaded(file, id));
+        server.Respond(kPath, 200);
+        ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, id); }));
+    }
+}
+
+TEST(StoreClientCloud, ADocumentWhoseFieldsCannotAllBeReadIsNeverSent) {
+    LocalHttpServer server;
+    TempDir dir;
+    auto file = DocumentStore::DefaultFile(dir.path());
+    Leave(file, {{"gamesData", "partlyLostDocument00"}, {"gamesData", "wholeDocument0000000"}});
+    Sql(file, "DELETE FROM fields WHERE id = 'partlyLostDocument00' AND position = 2");
+    CloudClient c(file, server.url() + kBase);
+    ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, "wholeDocument0000000"); }));
+    ASSERT_TRUE(
+        c.PumpUntil([&] { return c.Logged("only 4 of the 5 fields of gamesData/partlyLostDocument00"); }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(RequestsFor(server, "partlyLostDocument00"), 0u);
+    EXPECT_FALSE(Read(file, "partlyLostDocument00")) << "nor handed out in part";
+}
+
+void WriteToken(const std::filesystem::path& file, const std::string& token) {
+    auto temporary = file.string() + ".new";  // as a refresher would: a whole file or none
+    std::ofstream(temporary) << token << "\n";
+    std::filesystem::rename(temporary, file);
+}
+
+TEST(StoreClientCloud, TheTokenFileIsReadBeforeEachTryAndAgainAfterA401) {
+    LocalHttpServer server;
+    TempDir dir;
+    auto tokenFile = dir.path() / "token";
+    WriteToken(tokenFile, "expired-token");
+    server.Respond(kPath, 401, R"({"error":{"code":401,"status":"UNAUTHENTICATED"}})", 300ms);
+    auto file = DocumentStore::DefaultFile(dir.path());
+    // A pause far longer than the test: only the re-read after the 401 lets the document go out.
+    CloudClient c(file, server.url() + kBase, {}, [&](StoreClient::Options& o) {
+        o.tokenFile = tokenFile;
+        o.firstRetry = 60s;
+        o.maxRetry = 60s;
+    });
+    std::string id = c.Add();
+    ASSERT_TRUE(server.WaitForRequests(1));
+    WriteToken(tokenFile, "fresh-token");  // the refresher replaces it while the answer is on its way
+    server.Respond(kPath, 200);
+    ASSERT_TRUE(c.PumpUntil([&] { return IsUploaded(file, id); }));
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Header("Authorization"), "Bearer expired-token");
+    EXPECT_EQ(requests[1].Header("Authorization"), "Bearer fresh-token");
+    EXPECT_EQ(requests[1].body, requests[0].body);
+    for (auto& line : c.log) EXPECT_EQ(line.find("-token"), std::string::npos) << line;
+}
+
+TEST(StoreClientCloud, AnUnusableTokenIsNeverPutIntoAHeader) {
+    LocalHttpServer server;
+    TempDir dir;
+    auto tokenFile = dir.path() / "token";
+    std::ofstream(tokenFile) << "abc\r\nX-Injected: 1\n";
+    auto file = DocumentStore::DefaultFile(dir.path());
+    {
+        CloudClient fromFile(file, server.url() + kBase, {},
+                             [&](StoreClient::Options& o) { o.tokenFile = tokenFile; });
+        fromFile.Add();
+        ASSERT_TRUE(fromFile.PumpUntil([&] { return fromFile.Logged("spaces or control characters"); }));
+        CloudClient given(dir.path() / "other.sqlite", server.url() + kBase, "abc\r\nX-Injected: 1");
+        given.Add();
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
 }
 }  // namespace

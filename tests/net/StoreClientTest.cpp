@@ -9,7 +9,8 @@
 #include "support/TestApp.h"
 
 namespace {
-StoreClient::Options Local(std::filesystem::path file, std::function<void(const std::string&)> log = {}) {
+StoreClient::Options Local(std::filesystem::path file,
+                           std::function<void(engine::LogLevel, const std::string&)> log = {}) {
     StoreClient::Options o;
     o.databaseFile = std::move(file);
     o.log = std::move(log);
@@ -41,7 +42,7 @@ TEST(StoreClient, EachAddIsCommittedBeforeItsCompletionRunsOnTheMainThread) {
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
         ASSERT_TRUE(r.ok) << r.error;
         DocumentStore reader;  // a connection of its own sees only what was committed
-        ASSERT_TRUE(reader.Open(file, false));
+        ASSERT_TRUE(reader.Open(file, DocumentStore::Mode::ReadOnly));
         auto doc = reader.Get("gamesData", r.id);
         ASSERT_TRUE(doc);
         EXPECT_EQ(doc->fields.size(), 1u);
@@ -63,8 +64,8 @@ TEST(StoreClient, ShutdownFinishesWhatWasHandedOver) {
         for (int i = 0; i < 20; ++i) client.Add("gamesData", {{"n", StoreValue::Integer(i)}}, nullptr);
     }
     DocumentStore reader;
-    ASSERT_TRUE(reader.Open(file, false));
-    EXPECT_EQ(reader.List("gamesData").size(), 20u);
+    ASSERT_TRUE(reader.Open(file, DocumentStore::Mode::ReadOnly));
+    EXPECT_EQ(reader.List("gamesData").value().size(), 20u);
 }
 
 TEST(StoreClient, UnwritableDatabaseStillCompletesAndRecovers) {
@@ -73,7 +74,9 @@ TEST(StoreClient, UnwritableDatabaseStillCompletesAndRecovers) {
     engine::MainThreadQueue queue;
     std::vector<std::string> log;
     // A folder where the database file should be: nothing can be stored.
-    StoreClient client(Local(dir.path() / "taken", [&](const std::string& m) { log.push_back(m); }), queue);
+    StoreClient client(
+        Local(dir.path() / "taken", [&](engine::LogLevel, const std::string& m) { log.push_back(m); }),
+        queue);
     std::optional<StoreClient::AddResult> result;
     client.Add("gamesData", {}, [&](const StoreClient::AddResult& r) { result = r; });
     ASSERT_TRUE(PumpUntil(queue, [&] { return result.has_value(); }));

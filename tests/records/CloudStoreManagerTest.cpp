@@ -64,10 +64,11 @@ TEST(CloudStoreManager, SubmitCopiesTheRecordAndCompletesInsideAFrame) {
     EXPECT_EQ(docs[0].fields[0].value.integer, 1797973803120);
 }
 
-TEST(CloudStoreManager, FreshRecordStoresEmptyTextsAndNoDateAsNull) {
+TEST(CloudStoreManager, UnsetTextsAndDateAreNullAndADrawHasTheEmptyWinningFaction) {
     auto fields = ToDocumentFields(GameData{});
-    for (const char* name : {"date", "app_version", "player1_faction", "winning_faction", "device_id"})
+    for (const char* name : {"date", "app_version", "player1_faction", "player2_faction", "device_id"})
         EXPECT_EQ(FindStoreField(fields, name)->type, StoreValue::Type::Null) << name;
+    EXPECT_EQ(*FindStoreField(fields, "winning_faction"), StoreValue::Text(""));
     EXPECT_EQ(*FindStoreField(fields, "round3_player2_score"), StoreValue::Integer(-1));
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "net/DocumentStore.h"
 #include "records/CloudStoreManager.h"
@@ -59,16 +60,46 @@ TEST(RecordListing, NewestFirstWithRoundsWinnerTimingAndUploadState) {
         ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "b", ToDocumentFields(newer), 2000));
         ASSERT_TRUE(store.Insert("elsewhere", "c", {}, 3000));
         ASSERT_TRUE(store.MarkUploaded(CloudStoreManager::kCollection, "a"));
+        ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "refused", ToDocumentFields(newer), 500));
+        ASSERT_TRUE(
+            store.MarkRefused(CloudStoreManager::kCollection, "refused", "HTTP 400 INVALID_ARGUMENT"));
+        ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "kept", ToDocumentFields(older), 400,
+                                 /*forUpload=*/false));
     }
     std::istringstream lines(Listing(dir.path()));
-    std::string first, second, third;
-    std::getline(lines, first);
-    std::getline(lines, second);
-    EXPECT_FALSE(std::getline(lines, third)) << "only gamesData documents";
-    // Each line starts with the local date "YYYY-MM-DD HH:MM:SS".
-    ASSERT_GT(first.size(), 21u);
-    ASSERT_GT(second.size(), 21u);
-    EXPECT_EQ(first.substr(21), "SK vs ZA  1:2  2:1  5:5  winner draw  timed  queued");
-    EXPECT_EQ(second.substr(21), "MO vs NG  10:8  9:7  -  winner player 1 (MO)  untimed  uploaded");
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_GT(line.size(), 21u) << line;  // each line starts with the local date "YYYY-MM-DD HH:MM:SS"
+        got.push_back(line.substr(21));
+    }
+    EXPECT_EQ(
+        got,
+        (std::vector<std::string>{
+            "SK vs ZA  1:2  2:1  5:5  winner draw  timed  queued",
+            "MO vs NG  10:8  9:7  -  winner player 1 (MO)  untimed  uploaded",
+            "SK vs ZA  1:2  2:1  5:5  winner draw  timed  refused by the store (HTTP 400 INVALID_ARGUMENT)",
+            "MO vs NG  10:8  9:7  -  winner player 1 (MO)  untimed  on this device only",
+        }))
+        << "only gamesData documents, newest first";
+}
+
+TEST(RecordListing, AFolderThatIsMissingOrNotAFolderIsAnErrorNotAnEmptyHistory) {
+    TempDir dir;
+    struct Case {
+        std::filesystem::path folder;
+        int exitCode;
+        std::string says;
+    };
+    const Case cases[] = {
+        {dir.path() / "mistyped", 1,
+         "The data folder " + (dir.path() / "mistyped").string() + " does not exist.\n"},
+        {"/dev/null", 1, "/dev/null is not a folder.\n"},
+        {dir.path(), 0, "No match records are stored.\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        EXPECT_EQ(ListStoredRecords(c.folder, out), c.exitCode) << c.folder;
+        EXPECT_EQ(out.str(), c.says);
+    }
 }
 }  // namespace

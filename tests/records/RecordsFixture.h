@@ -12,12 +12,13 @@
 #include "support/TestApp.h"
 
 // The variant page with nothing but the record panels and their two controllers, storing into the app's
-// temporary data folder.
+// temporary data folder unless the config names another.
 struct RecordsApp : TestApp {
     explicit RecordsApp(AppConfig config = {},
                         std::chrono::milliseconds firstRetry = std::chrono::seconds(2)) {
         BuildControllerSlots(root());
-        config.dataDir = dataDir();
+        if (config.dataDir.empty()) config.dataDir = dataDir();
+        storeDir = config.dataDir;
         engine::Object& pages = root().CreateChild("Pages");
         pages.Stretch(0, 0, 0, 150);  // above the menu bar
         engine::Object& vesk = pages.CreateChild("Vesk");
@@ -29,6 +30,9 @@ struct RecordsApp : TestApp {
     }
 
     GameDataManager& records() { return *GameDataManager::instance; }
+    CloudStoreManager& cloud() { return *CloudStoreManager::instance; }
+
+    std::filesystem::path storeDir;
 
     // Runs frames until the condition holds; the store works on its own thread, so real time must pass.
     bool framesUntil(const std::function<bool()>& done,
@@ -45,7 +49,7 @@ struct RecordsApp : TestApp {
     // The stored gamesData documents, newest first, read through a connection of their own.
     std::vector<StoredDocument> storedRecords() {
         DocumentStore store;
-        if (!store.Open(DocumentStore::DefaultFile(dataDir()), false)) return {};
-        return store.List(CloudStoreManager::kCollection);
+        if (!store.Open(DocumentStore::DefaultFile(storeDir), DocumentStore::Mode::ReadOnly)) return {};
+        return store.List(CloudStoreManager::kCollection).value_or(std::vector<StoredDocument>{});
     }
 };

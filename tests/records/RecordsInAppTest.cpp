@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "board_variant/VeskManager.h"
@@ -8,6 +9,7 @@
 #include "net/DocumentStore.h"
 #include "records/CloudStoreManager.h"
 #include "records/GameDataManager.h"
+#include "shell/NoticeBoard.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -49,8 +51,8 @@ TEST(RecordsInApp, NewMatchAfterThreeRoundsSendsTheRecordAndStartsTheNextMatch) 
     }
     ASSERT_TRUE(app.logged("Updated gamesData"));
     DocumentStore store;
-    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(app.dataDir()), false));
-    auto docs = store.List(CloudStoreManager::kCollection);
+    ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(app.dataDir()), DocumentStore::Mode::ReadOnly));
+    auto docs = store.List(CloudStoreManager::kCollection).value();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(*FindStoreField(docs[0].fields, "player1_faction"), StoreValue::Text("NG"));
     EXPECT_EQ(*FindStoreField(docs[0].fields, "player2_faction"), StoreValue::Text("ZA"));
@@ -59,5 +61,25 @@ TEST(RecordsInApp, NewMatchAfterThreeRoundsSendsTheRecordAndStartsTheNextMatch) 
 
     app.tap("Pages/Vesk/PanelDekovani/Box/BtnZavrit");
     EXPECT_TRUE(app.at("Pages/Vesk/CoinPanel").activeInHierarchy()) << "the next match begins at its toss";
+}
+
+// A damaged records file is kept aside by the store; the player learns of it on the home page.
+TEST(RecordsInApp, ADamagedRecordsFileIsToldOnTheHomePage) {
+    TestApp app;
+    {
+        std::ofstream garbage(DocumentStore::DefaultFile(app.dataDir()), std::ios::binary);
+        garbage << std::string(8192, 'x');
+    }
+    AppConfig config;
+    config.dataDir = app.dataDir();
+    BuildAppDesign(app.scene, config);
+    for (int i = 0; i < 2500 && !app.at("Pages/Home/Notices").activeInHierarchy(); ++i) {
+        app.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(app.at("Pages/Home/Notices").activeInHierarchy());
+    ASSERT_EQ(NoticeBoard::instance->notices().size(), 1u);
+    EXPECT_EQ(NoticeBoard::instance->notices()[0],
+              CloudStoreManager::ProblemText(DocumentStore::Problem::Damaged));
 }
 }  // namespace

@@ -55,6 +55,11 @@ const RoundCase kCases[] = {
      ""},
 };
 
+// Names the case in test listings, instead of the bytes of the struct.
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RoundSequences : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundSequences, RecordOfferAndSentDocument) {
