@@ -7,6 +7,7 @@
 #include "design/ShellValues.h"
 #include "design/VeskBoardActionsDesign.h"
 #include "design/VeskPageDesign.h"
+#include "design/round_robin/RoundRobinPageDesign.h"
 
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
@@ -26,6 +27,8 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildHomePage(shell.page(Pages::Home), shell);
     BuildTitledPage(shell.page(Pages::Kardel), shell, "Kardel");
     BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
+    RoundRobinPage roundRobin = BuildRoundRobinPage(
+        shell.page(Pages::Turnaj), ControllerSlot(root, "TurnajManagerUnused"), config.dataDir);
 
     engine::Object& vesk = shell.page(Pages::Vesk);
     BuildVeskPage(vesk, config);
@@ -42,6 +45,8 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildTestovaniPage(shell.page(Pages::Testovani), shell);
 
     BuildMenu(root, shell);
+    ControllerSlot(root, "MenuManager").GetComponent<MenuManager>()->turnajConfirmation =
+        roundRobin.turnajConfirmation;
     BindShellControllers(root, shell);
     BuildShellLayoutHelpers(root);
 }

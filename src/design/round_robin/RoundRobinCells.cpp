@@ -1,0 +1,90 @@
+#include "design/round_robin/RoundRobinCells.h"
+
+#include "design/round_robin/RoundRobinValues.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "tournament/PlayerController.h"
+#include "tournament/PointsController.h"
+#include "tournament/TurnajManagerUnused.h"
+
+namespace RoundRobinCells {
+namespace {
+
+using V = TurnajManagerUnused;
+
+struct Cell {
+    std::unique_ptr<engine::Object> object;
+    engine::Text* text = nullptr;
+};
+
+// A cell of the grid: its coloured face inset from the grid lines and a label on it.
+Cell MakeCell(const char* name, Color32 colour, float fontSize, bool bold) {
+    Cell cell{std::make_unique<engine::Object>(name)};
+    cell.object->SetSize({V::kCellSize, V::kCellSize});
+    engine::Object& face = cell.object->CreateChild("Face");
+    const float inset = RoundRobinValues::cellInset;
+    face.Stretch(inset, inset, inset, inset);
+    face.AddComponent<engine::Image>(colour.ToColor());
+    engine::Object& label = cell.object->CreateChild("Text");
+    label.Stretch(8, 6, 8, 6);
+    cell.text = &label.AddComponent<engine::Text>("", fontSize, Konstanty::BLACK.ToColor());
+    cell.text->bold = bold;
+    return cell;
+}
+
+}  // namespace
+
+engine::Template Blank() {
+    return [] {
+        // The corner cells take the page's colour, so the header row reads as a header.
+        Cell cell = MakeCell("Blank", RoundRobinValues::panelColour, RoundRobinValues::nameFontSize, false);
+        return std::move(cell.object);
+    };
+}
+
+engine::Template Cross() {
+    return [] {
+        Cell cell = MakeCell("Cross", RoundRobinValues::crossColour, 60, true);
+        cell.text->text = "×";
+        cell.text->color = Konstanty::WHITE.ToColor();
+        return std::move(cell.object);
+    };
+}
+
+engine::Template Name() {
+    return [] {
+        Cell cell = MakeCell("Name", RoundRobinValues::nameColour, RoundRobinValues::nameFontSize, true);
+        auto& controller = cell.object->AddComponent<PlayerController>();
+        controller.nameGameObject = *cell.text;
+        engine::Ref<PlayerController> ref = controller;
+        cell.object->AddComponent<engine::Button>([ref] {
+            if (ref) ref->ShowPlayerEdit();
+        });
+        return std::move(cell.object);
+    };
+}
+
+engine::Template Points() {
+    return [] {
+        Cell cell =
+            MakeCell("Points", RoundRobinValues::pointsColour, RoundRobinValues::pointsFontSize, false);
+        auto& controller = cell.object->AddComponent<PointsController>();
+        controller.pointsText = *cell.text;
+        engine::Ref<PointsController> ref = controller;
+        cell.object->AddComponent<engine::Button>([ref] {
+            if (ref) ref->ShowPointsEdit();
+        });
+        return std::move(cell.object);
+    };
+}
+
+engine::Template Sum() {
+    return [] {
+        Cell cell = MakeCell("Sum", RoundRobinValues::sumColour, RoundRobinValues::sumFontSize, true);
+        cell.object->AddComponent<PointsController>().pointsText = *cell.text;
+        return std::move(cell.object);
+    };
+}
+
+}  // namespace RoundRobinCells
