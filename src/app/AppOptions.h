@@ -18,6 +18,7 @@ struct AppOptions {
     std::string storeUrl;
     std::string storeToken;  // from KARDEL_STORE_TOKEN, never from the command line
     bool listRecords = false;
+    bool printTable = false;  // the round-robin table as text
     bool traceInput = false;
 
     // Headless whenever there is no one to look at a window.

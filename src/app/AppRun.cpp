@@ -16,6 +16,7 @@
 #include "engine/Automation.h"
 #include "engine/Scene.h"
 #include "records/RecordListing.h"
+#include "tournament/TurnajTablePrint.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err,
     if (options.listRecords) {
         auto dir = options.dataDir.empty() ? backend::SdlPlatform::DefaultDataDir() : options.dataDir;
         return ListStoredRecords(dir, out);
+    }
+    if (options.printTable) {
+        auto dir = options.dataDir.empty() ? backend::SdlPlatform::DefaultDataDir() : options.dataDir;
+        return PrintTurnajTableFile(dir, out, err);
     }
     if (options.RunsHeadless()) {
         try {

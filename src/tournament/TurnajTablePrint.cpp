@@ -37,10 +37,14 @@ void PrintTurnajTable(const std::vector<TurnajPlayer>& players, std::ostream& ou
     size_t totalWidth = std::string("Body").size();
     for (const std::string& t : totals) totalWidth = std::max(totalWidth, t.size());
 
-    out << Pad("", numberWidth) << "  " << Pad("Hráč", nameWidth) << "  " << Pad("Body", totalWidth, true)
-        << " |";
-    for (size_t c = 0; c < n; ++c) out << ' ' << Pad(std::to_string(c + 1), cellWidth);
-    out << '\n';
+    auto print = [&out](std::string line) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out << line << '\n';
+    };
+    std::string header =
+        Pad("", numberWidth) + "  " + Pad("Hráč", nameWidth) + "  " + Pad("Body", totalWidth, true) + " |";
+    for (size_t c = 0; c < n; ++c) header += ' ' + Pad(std::to_string(c + 1), cellWidth);
+    print(header);
     for (size_t r = 0; r < n; ++r) {
         std::string line = Pad(std::to_string(r + 1), numberWidth, true) + "  " +
                            Pad(players[r].playerName, nameWidth) + "  " + Pad(totals[r], totalWidth, true) +
@@ -51,8 +55,7 @@ void PrintTurnajTable(const std::vector<TurnajPlayer>& players, std::ostream& ou
                                                                    players[r].body[c], players[c].body[r]);
             line += ' ' + Pad(cell, cellWidth);
         }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out << line << '\n';
+        print(line);
     }
 }
 
