@@ -52,31 +52,30 @@ engine::Template Cross() {
     };
 }
 
-engine::Template Name() {
-    return [] {
-        Cell cell = MakeCell("Name", RoundRobinValues::nameColour, RoundRobinValues::nameFontSize, true);
-        auto& controller = cell.object->AddComponent<PlayerController>();
-        controller.nameGameObject = *cell.text;
-        engine::Ref<PlayerController> ref = controller;
-        cell.object->AddComponent<engine::Button>([ref] {
-            if (ref) ref->ShowPlayerEdit();
+// A cell whose controller (with its label set) answers the cell's tap.
+template <class Controller>
+engine::Template Tappable(const char* name, Color32 colour, float fontSize, bool bold,
+                          void (Controller::*onTap)(), engine::Ref<engine::Text> Controller::*label) {
+    return [=] {
+        Cell cell = MakeCell(name, colour, fontSize, bold);
+        auto& controller = cell.object->AddComponent<Controller>();
+        controller.*label = *cell.text;
+        engine::Ref<Controller> ref = controller;
+        cell.object->AddComponent<engine::Button>([ref, onTap] {
+            if (ref) (ref.get()->*onTap)();
         });
         return std::move(cell.object);
     };
 }
 
+engine::Template Name() {
+    return Tappable("Name", RoundRobinValues::nameColour, RoundRobinValues::nameFontSize, true,
+                    &PlayerController::ShowPlayerEdit, &PlayerController::nameGameObject);
+}
+
 engine::Template Points() {
-    return [] {
-        Cell cell =
-            MakeCell("Points", RoundRobinValues::pointsColour, RoundRobinValues::pointsFontSize, false);
-        auto& controller = cell.object->AddComponent<PointsController>();
-        controller.pointsText = *cell.text;
-        engine::Ref<PointsController> ref = controller;
-        cell.object->AddComponent<engine::Button>([ref] {
-            if (ref) ref->ShowPointsEdit();
-        });
-        return std::move(cell.object);
-    };
+    return Tappable("Points", RoundRobinValues::pointsColour, RoundRobinValues::pointsFontSize, false,
+                    &PointsController::ShowPointsEdit, &PointsController::pointsText);
 }
 
 engine::Template Sum() {
