@@ -64,31 +64,15 @@ void TurnajManagerUnused::CreateNewTable() {
     if (engine::Object* cells = container.get()) {
         DestroyAllChildren(*cells);
         const int n = static_cast<int>(players.size());
-        if (n == 0) {
-            if (auto* label = textNoPlayer.get()) label->object().SetActive(true);
-        } else {
-            if (auto* label = textNoPlayer.get()) label->object().SetActive(false);
+        if (auto* label = textNoPlayer.get()) label->object().SetActive(n == 0);
+        if (n > 0) {
             cells->SetSize({static_cast<float>(n + 2) * kCellSize, static_cast<float>(n + 1) * kCellSize});
-            auto nameCell = [&](int id) {
-                engine::Object& cell = engine::Instantiate(playerPrefab, *cells);
-                if (auto* c = cell.GetComponent<PlayerController>()) {
-                    c->playerName = players[id].playerName;
-                    c->id = id;
-                    c->UpdatePlayerPrefab();
-                }
-            };
             engine::Instantiate(blankPrefab, *cells);
             engine::Instantiate(blankPrefab, *cells);
-            for (int i = 0; i < n; ++i) nameCell(i);
+            for (int i = 0; i < n; ++i) AddNameCell(*cells, i);
             for (int r = 0; r < n; ++r) {
-                engine::Object& sum = engine::Instantiate(pointsSumPrefab, *cells);
-                if (auto* c = sum.GetComponent<PointsController>()) {
-                    c->idProw = r;
-                    c->pointsProw = static_cast<int>(TurnajTotal(players[r]));
-                    c->pointsSum = true;
-                    c->UpdatePointsPrefab();
-                }
-                nameCell(r);
+                AddSumCell(*cells, r);
+                AddNameCell(*cells, r);
                 for (int col = 0; col < n; ++col) {
                     if (col == r) {
                         engine::Instantiate(crossPrefab, *cells);
@@ -107,8 +91,33 @@ void TurnajManagerUnused::CreateNewTable() {
             }
         }
     }
+    if (onTableBuilt) {
+        auto callback = onTableBuilt;
+        callback();
+    }
     HideNabidky();
     SaveData();
+}
+
+engine::Object& TurnajManagerUnused::AddNameCell(engine::Object& parent, int id) {
+    engine::Object& cell = engine::Instantiate(playerPrefab, parent);
+    if (auto* c = cell.GetComponent<PlayerController>(); c && ValidPlayer(id)) {
+        c->playerName = players[id].playerName;
+        c->id = id;
+        c->UpdatePlayerPrefab();
+    }
+    return cell;
+}
+
+engine::Object& TurnajManagerUnused::AddSumCell(engine::Object& parent, int id) {
+    engine::Object& cell = engine::Instantiate(pointsSumPrefab, parent);
+    if (auto* c = cell.GetComponent<PointsController>(); c && ValidPlayer(id)) {
+        c->idProw = id;
+        c->pointsProw = static_cast<int>(TurnajTotal(players[id]));
+        c->pointsSum = true;
+        c->UpdatePointsPrefab();
+    }
+    return cell;
 }
 
 // ---- adding, renaming, removing ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -46,6 +47,9 @@ class TurnajManagerUnused : public engine::Behaviour {
     engine::Ref<engine::Text> textPlayerRowName;
     engine::Ref<engine::Text> textPlayerColName;
     std::filesystem::path dataDir;  // empty: the platform's persistent data folder
+    // Whatever else the design shows of the table (the header row and name column kept in view) follows
+    // each rebuild from here.
+    std::function<void()> onTableBuilt;
 
     // --- handlers ---
     void ShowNewPlayer();
@@ -64,6 +68,9 @@ class TurnajManagerUnused : public engine::Behaviour {
     // --- internal steps, public for the tests and the benchmarks ---
     void CreateNewTable();
     static void DestroyAllChildren(engine::Object& parent);
+    // One name cell and one total cell, filled for the player at index id, as the table has them.
+    engine::Object& AddNameCell(engine::Object& parent, int id);
+    engine::Object& AddSumCell(engine::Object& parent, int id);
     void SaveData();
     void Load();
 

@@ -53,9 +53,9 @@ class RoundRobinApp {
         int k = r * (n - 1) + (c < r ? c : c - 1);
         return std::string(kCells) + "/Points[" + std::to_string(k) + "]";
     }
-    std::string text(const std::string& path) {
-        return app.at(path + "/Text").GetComponent<engine::Text>()->text;
-    }
+    static constexpr const char* kHeader = "Pages/Turnaj/RoundRobin/TableView/HeaderStrip/Cells";
+    static constexpr const char* kNames = "Pages/Turnaj/RoundRobin/TableView/NameStrip/Cells";
+    std::string text(const std::string& path) { return app.at(path).GetComponent<engine::Text>()->text; }
     std::string cellText(int r, int c) { return text(pointsCell(r, c)); }
     std::string totalText(int r) { return text(std::string(kCells) + "/Sum[" + std::to_string(r) + "]"); }
     std::string pointsEditText() {

@@ -42,7 +42,7 @@ TEST(RoundRobinTable, RemovingTheMiddlePlayerMovesTheLastDownWithHisResults) {
     for (const char* name : {"Anna", "Bořivoj", "Cyril"}) t.addPlayer(name);
     t.enterResult(0, 2, 2, 1);  // Anna 2 : 1 Cyril
     t.enterResult(1, 2, 4, 0);  // Bořivoj against Cyril, dropped with Bořivoj
-    t.app.tap(std::string(RoundRobinApp::kCells) + "/Name[1]");  // Bořivoj in the header row
+    t.app.tap(std::string(RoundRobinApp::kHeader) + "/Name[1]");  // Bořivoj in the header row
     EXPECT_EQ(t.manager().ActualPlayerID(), 1);
     t.app.tap("Pages/Turnaj/RoundRobin/PlayerEdit/Box/BtnOdebrat");
 
@@ -132,7 +132,7 @@ TEST(RoundRobinTable, NamesAreTakenAsTypedAndClosingThePanelRenames) {
         const char* name;
     };
     for (Case c : {Case{"Eva", "Eva"}, Case{nullptr, "Eva"}, Case{"", ""}}) {
-        t.app.tap(std::string(RoundRobinApp::kCells) + "/Name[2]");  // the first player in the name column
+        t.app.tap(std::string(RoundRobinApp::kNames) + "/Name[0]");  // the first player in the name column
         EXPECT_EQ(t.app.at(field).GetComponent<engine::TextInput>()->text(),
                   t.manager().Players()[0].playerName);
         if (c.typed) {
@@ -143,6 +143,8 @@ TEST(RoundRobinTable, NamesAreTakenAsTypedAndClosingThePanelRenames) {
         t.app.tap("Pages/Turnaj/RoundRobin/PlayerEdit/Box/BtnHotovo");
         EXPECT_EQ(t.manager().Players()[0].playerName, c.name);
         EXPECT_EQ(t.text(std::string(RoundRobinApp::kCells) + "/Name[0]"), c.name);
+        EXPECT_EQ(t.text(std::string(RoundRobinApp::kHeader) + "/Name[0]"), c.name);
+        EXPECT_EQ(t.text(std::string(RoundRobinApp::kNames) + "/Name[0]"), c.name);
         EXPECT_NE(t.fileText().find("\"playerName\": \"" + std::string(c.name) + "\""), std::string::npos);
     }
 }
@@ -169,6 +171,49 @@ TEST(RoundRobinTable, ANewTournamentFromTheMenuEmptiesTheTableAndTheFile) {
     EXPECT_EQ(t.app.at(RoundRobinApp::kCells).size(), (engine::Vec2{520, 390})) << "keeps its size";
     EXPECT_TRUE(t.app.at("Pages/Turnaj/RoundRobin/TableView/TextNoPlayer").activeInHierarchy());
     EXPECT_EQ(t.fileText(), "{\n    \"playerCount\": 0,\n    \"players\": []\n}");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoundRobinTable, ALargeTableScrollsUnderItsHeaderRowAndNameColumn) {
+    RoundRobinApp t;
+    for (int i = 1; i <= 20; ++i) t.addPlayer("Hráč " + std::to_string(i));
+    const std::string view = "Pages/Turnaj/RoundRobin/TableView";
+    engine::Rect viewRect = t.app.at(view).worldBounds();
+    t.app.drag(t.pointsCell(9, 5), "Pages/Turnaj/RoundRobin/BtnPridatHrace");
+    t.app.frames(1);
+    engine::Object& cells = t.app.at(RoundRobinApp::kCells);
+    ASSERT_LT(cells.localPosition().x, -300) << "scrolled sideways";
+    ASSERT_LT(cells.localPosition().y, -300) << "scrolled down";
+
+    // Column 8's name stays at the top, above its column; row 6's name stays at the left, beside its row.
+    engine::Rect header = t.app.at(std::string(RoundRobinApp::kHeader) + "/Name[8]").worldBounds();
+    engine::Rect column = t.app.at(t.pointsCell(13, 8)).worldBounds();
+    EXPECT_FLOAT_EQ(header.y, viewRect.y);
+    EXPECT_FLOAT_EQ(header.x, column.x);
+    engine::Rect name = t.app.at(std::string(RoundRobinApp::kNames) + "/Name[6]").worldBounds();
+    engine::Rect row = t.app.at(t.pointsCell(6, 13)).worldBounds();
+    EXPECT_FLOAT_EQ(name.x, viewRect.x + TurnajManagerUnused::kCellSize);
+    EXPECT_FLOAT_EQ(name.y, row.y);
+    EXPECT_EQ(t.text(std::string(RoundRobinApp::kNames) + "/Sum[6]"), "0");
+
+    t.app.tap(std::string(RoundRobinApp::kHeader) + "/Name[8]");
+    EXPECT_EQ(t.manager().ActualPlayerID(), 8);
+    EXPECT_TRUE(t.app.at("Pages/Turnaj/RoundRobin/PlayerEdit").activeSelf());
+}
+
+TEST(RoundRobinTable, ATableThatShrinksIsNotLeftScrolledPastItsEnd) {
+    RoundRobinApp t;
+    for (int i = 1; i <= 12; ++i) t.addPlayer("Hráč " + std::to_string(i));
+    t.app.drag(t.pointsCell(9, 5), "Pages/Turnaj/RoundRobin/BtnPridatHrace");
+    t.app.tap("Pages/Turnaj/RoundRobin/BtnNovyTurnaj");
+    t.app.tap("Pages/Turnaj/TurnajConfirmation/Box/BtnAno");
+    t.addPlayer("Anna");
+    EXPECT_EQ(t.app.at(RoundRobinApp::kCells).localPosition(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(t.text(std::string(RoundRobinApp::kHeader) + "/Name[0]"), "Anna");
+    EXPECT_EQ(t.app.at(std::string(RoundRobinApp::kHeader)).localPosition(), (engine::Vec3{0, 0, 0}));
 }
 
 }  // namespace

@@ -18,17 +18,15 @@ struct Cell {
     engine::Text* text = nullptr;
 };
 
-// A cell of the grid: its coloured face inset from the grid lines and a label on it.
+// A cell of the grid: one object with its coloured face, the grid's lines as its outline, and its label.
+// One object a cell keeps a rebuild of a large table quick.
 Cell MakeCell(const char* name, Color32 colour, float fontSize, bool bold) {
     Cell cell{std::make_unique<engine::Object>(name)};
     cell.object->SetSize({V::kCellSize, V::kCellSize});
-    engine::Object& face = cell.object->CreateChild("Face");
-    const float inset = RoundRobinValues::cellInset;
-    face.Stretch(inset, inset, inset, inset);
-    face.AddComponent<engine::Image>(colour.ToColor());
-    engine::Object& label = cell.object->CreateChild("Text");
-    label.Stretch(8, 6, 8, 6);
-    cell.text = &label.AddComponent<engine::Text>("", fontSize, Konstanty::BLACK.ToColor());
+    auto& face = cell.object->AddComponent<engine::Image>(colour.ToColor());
+    face.outline = RoundRobinValues::gridColour.ToColor();
+    face.outlineWidth = RoundRobinValues::gridLineWidth;
+    cell.text = &cell.object->AddComponent<engine::Text>("", fontSize, Konstanty::BLACK.ToColor());
     cell.text->bold = bold;
     return cell;
 }

@@ -1,6 +1,7 @@
 #include "design/round_robin/RoundRobinPageDesign.h"
 
 #include "design/round_robin/RoundRobinCells.h"
+#include "design/round_robin/RoundRobinFrozenHeaders.h"
 #include "design/round_robin/RoundRobinValues.h"
 #include "design/round_robin/RoundRobinWidgets.h"
 #include "engine/Image.h"
@@ -30,15 +31,6 @@ std::function<void()> On(TurnajManagerUnused& manager, F call) {
     };
 }
 
-// Rows and columns gone from a shrunk table must not leave the view scrolled past its end.
-std::function<void()> ThenClamp(std::function<void()> f, engine::ScrollView& view) {
-    Ref<engine::ScrollView> ref = view;
-    return [f, ref] {
-        f();
-        if (ref) ref->Clamp();
-    };
-}
-
 void BuildTable(Object& panel, RoundRobinPage& page) {
     Object& view = panel.CreateChild("TableView");
     view.Stretch(20, 300, 20, 20);
@@ -51,8 +43,6 @@ void BuildTable(Object& panel, RoundRobinPage& page) {
     container.SetAnchors({0, 0}, {0, 0});
     container.SetPivot({0, 0});
     container.SetSize({0, 0});
-    // Under the cells' faces: the lines between them.
-    container.AddComponent<engine::Image>(RoundRobinValues::gridColour.ToColor(), false);
     auto& grid = container.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
     grid.cellSize = {TurnajManagerUnused::kCellSize, TurnajManagerUnused::kCellSize};
     grid.alignment = {0, 0};
@@ -99,7 +89,7 @@ void BuildPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m
                     .label = "Odebrat hráče",
                     .centre = {220, 140},
                     .colour = Konstanty::RED,
-                    .onClick = ThenClamp(On(m, [](auto& t) { t.RemovePlayer(); }), *page.tableView)});
+                    .onClick = On(m, [](auto& t) { t.RemovePlayer(); })});
     W::Label(box, "Hint", "Zavřením se jméno uloží.", {880, 70}, {0, 275}, 36, false);
     page.playerEdit = &overlay;
 }
@@ -161,12 +151,10 @@ void BuildConfirmation(Object& turnajPage, RoundRobinPage& page, TurnajManagerUn
                     .size = {420, 150},
                     .centre = {-220, 170},
                     .colour = Konstanty::RED,
-                    .onClick = ThenClamp(On(m,
-                                            [panel](auto& t) {
-                                                t.NovyTurnaj();
-                                                if (panel) panel->SetActive(true);  // the new, empty table
-                                            }),
-                                         *page.tableView)});
+                    .onClick = On(m, [panel](auto& t) {
+                        t.NovyTurnaj();
+                        if (panel) panel->SetActive(true);  // the new, empty table
+                    })});
     W::Button(box, {.name = "BtnNe",
                     .label = "Ponechat",
                     .size = {420, 150},
@@ -251,5 +239,9 @@ RoundRobinPage BuildRoundRobinPage(Object& turnajPage, Object& controllerSlot,
     manager.textPointsEdit = *page.textPointsEdit;
     manager.textPlayerRowName = *page.textPlayerRowName;
     manager.textPlayerColName = *page.textPlayerColName;
+    // Over the table, under the panels.
+    RoundRobinFrozenHeaders frozen = BuildFrozenHeaders(page.tableView->object(), *page.tableView, manager);
+    page.headerStrip = frozen.headerStrip;
+    page.nameStrip = frozen.nameStrip;
     return page;
 }

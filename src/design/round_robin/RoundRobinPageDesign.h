@@ -14,7 +14,9 @@ struct RoundRobinPage {
     engine::Object* openButton = nullptr;  // on the tournament page: opens the table
     engine::Object* panel = nullptr;       // the whole table screen
     engine::ScrollView* tableView = nullptr;
-    engine::Object* container = nullptr;  // the cells, row by row
+    engine::Object* container = nullptr;    // the cells, row by row
+    engine::Object* headerStrip = nullptr;  // the header row, kept in view
+    engine::Object* nameStrip = nullptr;    // the totals and the name column, kept in view
     engine::Object* addPlayerButton = nullptr;
     engine::Object* newTournamentButton = nullptr;
     engine::Object* closeButton = nullptr;

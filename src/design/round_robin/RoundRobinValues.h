@@ -8,7 +8,7 @@ namespace RoundRobinValues {
 // What the plus and minus buttons of the points panel add: one game point at a time.
 inline constexpr int pointStep = 1;
 
-inline constexpr float cellInset = 3;  // the gap between cells, where the grid's dark lines show
+inline constexpr float gridLineWidth = 3;
 inline constexpr float nameFontSize = 27;
 inline constexpr float pointsFontSize = 36;
 inline constexpr float sumFontSize = 40;
