@@ -57,41 +57,53 @@ void BuildTable(Object& panel, RoundRobinPage& page) {
     page.textNoPlayer = &none;
 }
 
+struct NamePanel {
+    Object* overlay;
+    engine::TextInput* field;
+    Object* box;
+};
+
+// A panel with a title, a name field and two buttons side by side under it.
+NamePanel BuildNamePanel(Object& panel, const char* name, const char* title, ButtonDef left,
+                         ButtonDef right) {
+    Object& overlay = W::Overlay(panel, name);
+    Object& box = W::Box(overlay, {960, 700});
+    W::Label(box, "Title", title, {880, 110}, {0, -250}, 62);
+    engine::TextInput& field = W::NameField(box, "InputName", {860, 140}, {0, -90});
+    left.centre = {-220, 140};
+    right.centre = {220, 140};
+    W::Button(box, std::move(left));
+    W::Button(box, std::move(right));
+    return {&overlay, &field, &box};
+}
+
 void BuildNewPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m) {
-    Object& overlay = W::Overlay(panel, "NewPlayerEdit");
-    Object& box = W::Box(overlay, {960, 640});
-    W::Label(box, "Title", "Nový hráč", {880, 110}, {0, -220}, 62);
-    page.inputFieldNewPlayerName = &W::NameField(box, "InputName", {860, 140}, {0, -60});
-    W::Button(box, {.name = "BtnPridat",
-                    .label = "Přidat",
-                    .centre = {-220, 170},
-                    .colour = Konstanty::SELECTED_GREEN,
-                    .onClick = On(m, [](auto& t) { t.AddNewPlayer(); })});
-    W::Button(box, {.name = "BtnZrusit",
-                    .label = "Zrušit",
-                    .centre = {220, 170},
-                    .colour = Konstanty::GRAY,
-                    .onClick = On(m, [](auto& t) { t.HideNewPlayerEdit(); })});
-    page.newPlayerEdit = &overlay;
+    NamePanel p = BuildNamePanel(
+        panel, "NewPlayerEdit", "Nový hráč",
+        {.name = "BtnPridat",
+         .label = "Přidat",
+         .colour = Konstanty::SELECTED_GREEN,
+         .onClick = On(m, [](auto& t) { t.AddNewPlayer(); })},
+        {.name = "BtnZrusit", .label = "Zrušit", .colour = Konstanty::GRAY, .onClick = On(m, [](auto& t) {
+                                                                                t.HideNewPlayerEdit();
+                                                                            })});
+    page.newPlayerEdit = p.overlay;
+    page.inputFieldNewPlayerName = p.field;
 }
 
 void BuildPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m) {
-    Object& overlay = W::Overlay(panel, "PlayerEdit");
-    Object& box = W::Box(overlay, {960, 700});
-    W::Label(box, "Title", "Jméno hráče", {880, 110}, {0, -250}, 62);
-    page.inputFieldPlayerEditName = &W::NameField(box, "InputName", {860, 140}, {0, -90});
-    W::Button(box, {.name = "BtnHotovo",
-                    .label = "Hotovo",
-                    .centre = {-220, 140},
-                    .colour = Konstanty::SELECTED_GREEN,
-                    .onClick = On(m, [](auto& t) { t.HidePlayerEdit(); })});
-    W::Button(box, {.name = "BtnOdebrat",
-                    .label = "Odebrat hráče",
-                    .centre = {220, 140},
-                    .colour = Konstanty::RED,
-                    .onClick = On(m, [](auto& t) { t.RemovePlayer(); })});
-    W::Label(box, "Hint", "Zavřením se jméno uloží.", {880, 70}, {0, 275}, 36, false);
-    page.playerEdit = &overlay;
+    NamePanel p = BuildNamePanel(panel, "PlayerEdit", "Jméno hráče",
+                                 {.name = "BtnHotovo",
+                                  .label = "Hotovo",
+                                  .colour = Konstanty::SELECTED_GREEN,
+                                  .onClick = On(m, [](auto& t) { t.HidePlayerEdit(); })},
+                                 {.name = "BtnOdebrat",
+                                  .label = "Odebrat hráče",
+                                  .colour = Konstanty::RED,
+                                  .onClick = On(m, [](auto& t) { t.RemovePlayer(); })});
+    W::Label(*p.box, "Hint", "Zavřením se jméno uloží.", {880, 70}, {0, 275}, 36, false);
+    page.playerEdit = p.overlay;
+    page.inputFieldPlayerEditName = p.field;
 }
 
 // One player's side of the points panel: his name above his plus and minus.
