@@ -254,6 +254,9 @@ void TurnajManagerUnused::SaveData() {
         if (platform) platform->LogError("Round-robin table not saved: " + path.string() + " was not read");
         return;
     }
+    // A first run on a device may not have its data folder yet.
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
     std::string error = WriteFileAtomically(path, SerializeTurnajSave(SaveFromPlayers(players)));
     if (!error.empty() && platform)
         platform->LogError("Round-robin table not saved to " + path.string() + ": " + error);

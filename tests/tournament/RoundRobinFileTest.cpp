@@ -105,12 +105,13 @@ TEST(RoundRobinFile, PausingOrQuittingWithAPanelOpenSavesTheStepsAsTheyStand) {
     }
 }
 
-TEST(RoundRobinFile, NoFileMeansAnEmptyStartAndNothingWritten) {
-    RoundRobinApp t;
+TEST(RoundRobinFile, NoFileMeansAnEmptyStartAndNothingWrittenUntilTheFirstChange) {
+    TempDir dir;
+    RoundRobinApp t(dir.path() / "not" / "made" / "yet");
     EXPECT_FALSE(fs::exists(t.saveFile()));
     EXPECT_TRUE(t.app.at("Pages/Turnaj/RoundRobin/TableView/TextNoPlayer").activeInHierarchy());
     t.addPlayer("Anna");
-    EXPECT_TRUE(fs::exists(t.saveFile()));
+    EXPECT_TRUE(ParseTurnajSave(t.fileText()).save) << "the folder is made with the first save";
 }
 
 TEST(RoundRobinFile, ADamagedFileIsKeptAsideAndThePageStartsEmpty) {
