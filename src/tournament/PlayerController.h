@@ -15,4 +15,8 @@ class PlayerController : public engine::Component {
 
     void UpdatePlayerPrefab();
     void ShowPlayerEdit();
+
+    // The cell's tap; the cell needs no button of its own, which keeps a large table's rebuild quick.
+    bool Handles(engine::PointerKind kind) const override { return kind == engine::PointerKind::Tap; }
+    void OnTap(const engine::PointerEvent&) override { ShowPlayerEdit(); }
 };

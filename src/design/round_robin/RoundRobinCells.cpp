@@ -1,7 +1,6 @@
 #include "design/round_robin/RoundRobinCells.h"
 
 #include "design/round_robin/RoundRobinValues.h"
-#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "tournament/PlayerController.h"
@@ -50,36 +49,33 @@ engine::Template Cross() {
     };
 }
 
-// A cell whose controller (with its label set) answers the cell's tap.
+// A cell whose controller, with its label set, answers the cell's tap.
 template <class Controller>
 engine::Template Tappable(const char* name, Color32 colour, float fontSize, bool bold,
-                          void (Controller::*onTap)(), engine::Ref<engine::Text> Controller::*label) {
+                          engine::Ref<engine::Text> Controller::*label) {
     return [=] {
         Cell cell = MakeCell(name, colour, fontSize, bold);
-        auto& controller = cell.object->AddComponent<Controller>();
-        controller.*label = *cell.text;
-        engine::Ref<Controller> ref = controller;
-        cell.object->AddComponent<engine::Button>([ref, onTap] {
-            if (ref) (ref.get()->*onTap)();
-        });
+        cell.object->AddComponent<Controller>().*label = *cell.text;
         return std::move(cell.object);
     };
 }
 
 engine::Template Name() {
     return Tappable("Name", RoundRobinValues::nameColour, RoundRobinValues::nameFontSize, true,
-                    &PlayerController::ShowPlayerEdit, &PlayerController::nameGameObject);
+                    &PlayerController::nameGameObject);
 }
 
 engine::Template Points() {
     return Tappable("Points", RoundRobinValues::pointsColour, RoundRobinValues::pointsFontSize, false,
-                    &PointsController::ShowPointsEdit, &PointsController::pointsText);
+                    &PointsController::pointsText);
 }
 
 engine::Template Sum() {
     return [] {
         Cell cell = MakeCell("Sum", RoundRobinValues::sumColour, RoundRobinValues::sumFontSize, true);
-        cell.object->AddComponent<PointsController>().pointsText = *cell.text;
+        auto& controller = cell.object->AddComponent<PointsController>();
+        controller.pointsText = *cell.text;
+        controller.reactsToTap = false;
         return std::move(cell.object);
     };
 }
