@@ -54,7 +54,6 @@ engine::TextInput& NameField(engine::Object& parent, const std::string& name, en
     back.outline = Konstanty::DARD_GREEN.ToColor();
     back.outlineWidth = 3;
     auto& field = o.AddComponent<engine::TextInput>();
-    field.characterLimit = 40;
     engine::Object& text = o.CreateChild("Text");
     text.Stretch(24, 0, 24, 0);
     auto& label = text.AddComponent<engine::Text>("", 50.0f, Konstanty::BLACK.ToColor());
