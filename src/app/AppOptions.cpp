@@ -85,6 +85,8 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         "Address of the cloud document store (access token from the environment: KARDEL_STORE_TOKEN, or "
         "KARDEL_STORE_TOKEN_FILE naming a file that is read again before each upload)");
     app.add_flag("--list-records", options.listRecords, "Print the stored match records and exit");
+    app.add_flag("--print-table", options.printTable,
+                 "Print the round-robin table of the data folder and exit");
     app.add_flag("--trace-input", options.traceInput, "Log what each press in the window lands on");
     try {
         app.parse(argc, argv);

@@ -20,6 +20,7 @@ struct AppOptions {
     // From KARDEL_STORE_TOKEN_FILE: the token is read from it again before each upload.
     std::filesystem::path storeTokenFile;
     bool listRecords = false;
+    bool printTable = false;  // the round-robin table as text
     bool traceInput = false;
 
     // Headless whenever there is no one to look at a window.

@@ -19,6 +19,7 @@
 #include "engine/Automation.h"
 #include "engine/Scene.h"
 #include "records/RecordListing.h"
+#include "tournament/TurnajTablePrint.h"
 
 namespace {
 
@@ -64,14 +65,15 @@ class RunFolder {
 
 int RunApp(const AppOptions& options, std::ostream& out, std::ostream& err,
            std::chrono::steady_clock::time_point started) {
-    if (options.listRecords) {
+    if (options.listRecords || options.printTable) {
+        // Reading what a run kept: a temporary folder instead of the user's would misreport it as empty.
         std::string why;
         auto dir = options.dataDir.empty() ? backend::SdlPlatform::UserDataDir(&why) : options.dataDir;
         if (dir.empty()) {
-            err << "kardel: no data folder to list (" << why << "); give one with --data-dir DIR\n";
+            err << "kardel: no data folder to read (" << why << "); give one with --data-dir DIR\n";
             return 1;
         }
-        return ListStoredRecords(dir, out);
+        return options.listRecords ? ListStoredRecords(dir, out) : PrintTurnajTableFile(dir, out, err);
     }
     if (options.RunsHeadless()) {
         try {

@@ -7,6 +7,7 @@
 #include "design/ShellValues.h"
 #include "design/VeskBoardActionsDesign.h"
 #include "design/VeskPageDesign.h"
+#include "design/round_robin/RoundRobinPageDesign.h"
 #include "records/CloudStoreManager.h"
 #include "shell/NoticeBoard.h"
 
@@ -28,6 +29,8 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
     BuildTitledPage(shell.page(Pages::Kardel), shell, "Kardel");
     BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
+    RoundRobinPage roundRobin = BuildRoundRobinPage(
+        shell.page(Pages::Turnaj), ControllerSlot(root, "TurnajManagerUnused"), config.dataDir);
 
     engine::Object& vesk = shell.page(Pages::Vesk);
     BuildVeskPage(vesk, config);
@@ -47,6 +50,8 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildTestovaniPage(shell.page(Pages::Testovani), shell);
 
     BuildMenu(root, shell);
+    ControllerSlot(root, "MenuManager").GetComponent<MenuManager>()->turnajConfirmation =
+        roundRobin.turnajConfirmation;
     BindShellControllers(root, shell);
     BuildShellLayoutHelpers(root);
 }

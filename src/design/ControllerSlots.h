@@ -21,6 +21,8 @@ inline constexpr std::string_view kControllerSlots[] = {
     "GameDataManager",    // resets the match record
     "CloudStoreManager",  // opens the document store
     "PatchesDatabaze",    // builds the release notes
+    // loads the round-robin table from its file
+    "TurnajManagerUnused",
     "LayoutHelpers",      // size their targets and remove themselves
     "NoticeBoard",        // the home page's notices
 };

@@ -129,10 +129,6 @@ void BindShellControllers(engine::Object& root, ShellDesign& shell) {
 
     BindPatchesDatabaze(ControllerSlot(root, "PatchesDatabaze"), shell);
 
-    if (auto* menu = ControllerSlot(root, "MenuManager").GetComponent<MenuManager>())
-        if (engine::Object* confirmation =
-                shell.page(MenuManager::Pages::Turnaj).FindChild("TurnajConfirmation"))
-            menu->turnajConfirmation = confirmation;
     if (auto* vesk = ControllerSlot(root, "VeskManager").GetComponent<VeskManager>())
         vesk->MenuBtnNoveKolo = root.Find("NabidkaVesk/MenuBtnNoveKolo");
 }

@@ -52,7 +52,9 @@ Object& Object::CreateChild(std::string name) {
 std::unique_ptr<Object> Object::Detach() {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    // From the end, so that clearing a parent's children from the last one costs nothing per child.
+    auto rit = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& c) { return c.get() == this; });
+    auto it = std::next(rit).base();
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;

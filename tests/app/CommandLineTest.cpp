@@ -115,9 +115,10 @@ TEST_F(CommandLineTest, AMissingHomeOrTemporaryFolderIsReportedWithExitOne) {
         const char* said;
     };
     const Case cases[] = {
-        {"-u HOME -u XDG_DATA_HOME TMPDIR=/nonexistent", "--list-records", "no data folder to list"},
-        {"-u HOME -u XDG_DATA_HOME", "--list-records", "no data folder to list"},
-        {"-u XDG_DATA_HOME HOME=./not-a-folder", "--list-records", "no data folder to list"},
+        {"-u HOME -u XDG_DATA_HOME TMPDIR=/nonexistent", "--list-records", "no data folder to read"},
+        {"-u HOME -u XDG_DATA_HOME", "--list-records", "no data folder to read"},
+        {"-u XDG_DATA_HOME HOME=./not-a-folder", "--list-records", "no data folder to read"},
+        {"-u HOME -u XDG_DATA_HOME", "--print-table", "no data folder to read"},
         {"TMPDIR=/nonexistent", "--headless", "no temporary folder can be made"},
     };
     for (const auto& c : cases) {

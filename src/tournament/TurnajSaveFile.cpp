@@ -1,0 +1,56 @@
+#include "tournament/TurnajSaveFile.h"
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "tournament/AtomicFile.h"
+
+namespace {
+
+std::string DamagedSuffix() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%d-%H%M%S", &utc);
+    return stamp;
+}
+
+}  // namespace
+
+std::filesystem::path TurnajSavePath(const std::filesystem::path& dataDir) {
+    return dataDir / "save.txt";
+}
+
+TurnajLoad LoadTurnajTable(const std::filesystem::path& dataDir, bool keepDamagedAside) {
+    TurnajLoad load;
+    const std::filesystem::path path = TurnajSavePath(dataDir);
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return load;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad() || !std::filesystem::is_regular_file(status)) {
+        load.outcome = TurnajLoad::Outcome::Unreadable;
+        load.error = "cannot be read";
+        return load;
+    }
+    TurnajSaveParse parsed = ParseTurnajSave(text.str());
+    if (parsed.save) {
+        load.outcome = TurnajLoad::Outcome::Loaded;
+        load.players = PlayersFromSave(*parsed.save);
+        return load;
+    }
+    load.error = parsed.error;
+    load.outcome = TurnajLoad::Outcome::Unreadable;
+    if (!keepDamagedAside) return load;
+    std::string moveError;
+    load.keptAs = MoveAside(path, DamagedSuffix(), moveError);
+    if (load.keptAs.empty())
+        load.error += "; " + moveError;
+    else
+        load.outcome = TurnajLoad::Outcome::KeptAside;
+    return load;
+}
