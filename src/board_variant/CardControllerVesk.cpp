@@ -1,6 +1,9 @@
 #include "board_variant/CardControllerVesk.h"
 
+#include <charconv>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "board_variant/VeskManager.h"
 
@@ -10,14 +13,16 @@ void Show(const engine::Ref<engine::Object>& marker, bool shown) {
     if (engine::Object* o = marker.get()) o->SetActive(shown);
 }
 
-void ShowPower(const engine::Ref<engine::Text>& label, bool shown, const std::string& text,
+void ShowPower(const engine::Ref<engine::Text>& label, bool shown, std::string_view text,
                engine::Color color) {
     engine::Text* t = label.get();
     if (!t) return;
     t->object().SetActive(shown);
     if (!shown) return;
-    t->text = text;
-    t->color = color;
+    // Most recounts leave most cards as they were: a label that keeps its text and colour is not written,
+    // so it needs no new picture.
+    if (t->text != text) t->text = text;
+    if (t->color != color) t->color = color;
 }
 
 }  // namespace
@@ -52,7 +57,8 @@ void CardControllerVesk::UpdateCard() {
         else
             color = Konstanty::BLACK.ToColor();
     }
-    const std::string text = std::to_string(card.Sila());
+    char digits[16];
+    const std::string_view text(digits, std::to_chars(digits, std::end(digits), card.Sila()).ptr - digits);
     ShowPower(powerLeftText, true, text, color);
     ShowPower(powerRightText, true, text, color);
 

@@ -1,5 +1,7 @@
 #include "board_variant/VeskScoreManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -168,49 +170,95 @@ void VeskScoreManager::ApplyPocasi(int rowIndex, bool jePocasi, bool jeKrvavyMes
     }
 }
 
+namespace {
+
+// A card whose bond raises its partners: a demotivated card still takes a bond but gives none.
+bool GivesBond(const CardControllerVesk& c) {
+    return c.Hand() && !c.Hero() && !c.Demotivace() && c.BasePower() >= 1;
+}
+
+void RaiseNonHeroes(const std::vector<CardControllerVesk*>& cards, std::int32_t by) {
+    if (by == 0) return;
+    for (CardControllerVesk* c : cards)
+        if (!c->Hero()) c->SetPower(c->Power() + by);
+}
+
+// Each of `times` weakenings takes 1 from every card it reaches that still has 1 or more.
+void LowerUnprotected(const std::vector<CardControllerVesk*>& cards, std::int32_t times) {
+    if (times == 0) return;
+    for (CardControllerVesk* c : cards)
+        if (!c->Hero() && !c->Quen() && c->Power() >= 1) c->SetPower(std::max(c->Power() - times, 0));
+}
+
+}  // namespace
+
+void VeskScoreManager::BondTally::Reset(std::size_t givers) {
+    bits_ = 4;
+    while ((std::size_t{1} << bits_) < 2 * givers) ++bits_;  // at most half full: every probe ends
+    const std::size_t size = std::size_t{1} << bits_;
+    if (slots_.size() < size) slots_.resize(size);
+    std::fill_n(slots_.begin(), size, Entry{});
+    mask_ = size - 1;
+}
+
+std::size_t VeskScoreManager::BondTally::Slot(std::int32_t base) const {
+    const std::uint64_t h = static_cast<std::uint32_t>(base) * 0x9E3779B97F4A7C15ull;
+    std::size_t i = static_cast<std::size_t>(h >> (64 - bits_));
+    while (slots_[i].base != 0 && slots_[i].base != base) i = (i + 1) & mask_;
+    return i;
+}
+
+void VeskScoreManager::BondTally::Add(std::int32_t base) {
+    Entry& e = slots_[Slot(base)];
+    e.base = base;
+    ++e.count;
+}
+
+std::int32_t VeskScoreManager::BondTally::Count(std::int32_t base) const {
+    return base < 1 ? 0 : slots_[Slot(base)].count;
+}
+
 void VeskScoreManager::ApplyPevnePouto(int rowIndex, bool jePocasi, bool jeKrvavyMesic) {
     if (jeKrvavyMesic) return;
     auto& cards = Cards(rowIndex);
-    for (CardControllerVesk* a : cards) {
-        if (!a->Hand() || a->Hero() || a->Demotivace() || a->BasePower() < 1) continue;
-        for (CardControllerVesk* b : cards) {
-            if (b == a || !b->Hand() || b->Hero() || b->BasePower() != a->BasePower()) continue;
-            const bool weakened = jePocasi && !b->Quen() && !b->Immunity();
-            b->SetPower(b->Power() + (weakened ? 1 : b->BasePower()));
-        }
+    // A bond card gains once for every other giver of its own base, so the givers are counted per base
+    // first instead of pairing every card with every other.
+    std::size_t givers = 0;
+    for (CardControllerVesk* c : cards) givers += GivesBond(*c);
+    if (givers == 0) return;
+    bondGivers_.Reset(givers);
+    for (CardControllerVesk* c : cards)
+        if (GivesBond(*c)) bondGivers_.Add(c->BasePower());
+    for (CardControllerVesk* b : cards) {
+        if (!b->Hand() || b->Hero()) continue;
+        const std::int32_t partners = bondGivers_.Count(b->BasePower()) - (GivesBond(*b) ? 1 : 0);
+        if (partners <= 0) continue;
+        const bool weakened = jePocasi && !b->Quen() && !b->Immunity();
+        b->SetPower(b->Power() + partners * (weakened ? 1 : b->BasePower()));
     }
 }
 
 void VeskScoreManager::ApplyPovzbuzeni(int rowIndex, bool jeKrvavyMesic) {
     auto& cards = Cards(rowIndex);
-    for (CardControllerVesk* a : cards) {
-        if (!a->Plus() || a->Demotivace() || (jeKrvavyMesic && !a->Hero())) continue;
-        for (CardControllerVesk* c : cards)
-            if (!c->Hero()) c->SetPower(c->Power() + 1);
-    }
+    std::int32_t encouraging = 0;
+    for (CardControllerVesk* a : cards)
+        encouraging += a->Plus() && !a->Demotivace() && (!jeKrvavyMesic || a->Hero());
+    RaiseNonHeroes(cards, encouraging);
 }
 
 void VeskScoreManager::ApplyRozbresk(int rowIndex) {
-    const int n = CountEffects(rowIndex, static_cast<int>(toDrop::ROZBRESK));
-    if (n == 0) return;
-    for (CardControllerVesk* c : Cards(rowIndex))
-        if (!c->Hero()) c->SetPower(c->Power() + n);
+    RaiseNonHeroes(Cards(rowIndex), CountEffects(rowIndex, static_cast<int>(toDrop::ROZBRESK)));
 }
 
 void VeskScoreManager::ApplyDemotivace(int rowIndex) {
     auto& cards = Cards(rowIndex);
-    for (CardControllerVesk* a : cards) {
-        if (!a->Demotivace()) continue;
-        for (CardControllerVesk* c : cards)
-            if (!c->Hero() && !c->Quen() && c->Power() >= 1) c->SetPower(c->Power() - 1);
-    }
+    std::int32_t demotivated = 0;
+    for (CardControllerVesk* a : cards) demotivated += a->Demotivace();
+    LowerUnprotected(cards, demotivated);
 }
 
 void VeskScoreManager::ApplyYrden(int rowIndex) {
-    const int n = CountEffects(rowIndex, static_cast<int>(toDrop::YRDEN));
-    for (int i = 0; i < n; ++i)
-        for (CardControllerVesk* c : Cards(rowIndex))
-            if (c->Power() >= 1 && !c->Hero() && !c->Quen()) c->SetPower(c->Power() - 1);
+    LowerUnprotected(Cards(rowIndex), CountEffects(rowIndex, static_cast<int>(toDrop::YRDEN)));
 }
 
 void VeskScoreManager::ApplyLezak(int rowIndex, bool jeLezak, bool jeDablovaPecka) {
