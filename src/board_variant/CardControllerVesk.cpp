@@ -32,6 +32,8 @@ void CardControllerVesk::OnCreate() {
 }
 
 void CardControllerVesk::UpdateCard() {
+    if (shown_ && shown_->CompareValues(card) && shown_->Sila() == card.Sila()) return;
+    shown_ = card;
     // A demotivated card counts nothing, so it shows nothing but the demotivation marker.
     const bool demotivated = card.Demotivace();
     Show(demotivaceLeftObject, demotivated);
