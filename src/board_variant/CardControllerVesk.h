@@ -59,6 +59,6 @@ class CardControllerVesk : public engine::Behaviour {
 
   private:
     // The record the view last showed. Every recount refreshes every card, and most cards come out as they
-    // were: their refresh then touches none of the sixteen labels and markers.
+    // were: a refresh touches only the labels and markers whose content differs from it.
     std::optional<Konstanty::CardVesk> shown_;
 };
