@@ -80,47 +80,27 @@ std::vector<CardControllerVesk*>& VeskScoreManager::Cards(int rowIndex) {
     return cards_;
 }
 
-int VeskScoreManager::CountEffects(int rowIndex, int type) {
-    if (rowIndex < 0 || rowIndex >= static_cast<int>(effects.size())) return 0;
+const VeskScoreManager::EffectCounts& VeskScoreManager::EffectsIn(int rowIndex) {
+    if (effectsRow_ == rowIndex && processingRow_ == rowIndex) return effectCounts_;
+    effectCounts_.fill(0);
+    effectsRow_ = rowIndex;
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(effects.size())) return effectCounts_;
     engine::Object* area = effects[static_cast<size_t>(rowIndex)].get();
-    if (!area) return 0;
-    int n = 0;
+    if (!area) return effectCounts_;
     for (auto& child : area->children())
-        if (auto* info = child->GetComponent<NewObjectInfoVesk>();
-            info && static_cast<int>(info->type) == type)
-            ++n;
-    return n;
+        if (auto* info = child->GetComponent<NewObjectInfoVesk>()) {
+            const auto kind = static_cast<size_t>(info->type);
+            if (kind < effectCounts_.size()) ++effectCounts_[kind];
+        }
+    return effectCounts_;
 }
 
 VeskScoreManager::RowEffects VeskScoreManager::GetRowEffects(int rowIndex) {
-    bool jePocasi = false, jeLezak = false, jeDablovaPecka = false, jeHrom = false, jeKrvavyMesic = false;
-    if (rowIndex >= 0 && rowIndex < static_cast<int>(effects.size())) {
-        if (engine::Object* area = effects[static_cast<size_t>(rowIndex)].get()) {
-            for (auto& child : area->children()) {
-                auto* info = child->GetComponent<NewObjectInfoVesk>();
-                if (!info) continue;
-                switch (info->type) {
-                    case toDrop::FRFORA:
-                        jePocasi = true;
-                        break;
-                    case toDrop::LEZAK:
-                        jeLezak = true;
-                        break;
-                    case toDrop::DABLOVA_PECKA:
-                        jeDablovaPecka = true;
-                        break;
-                    case toDrop::HROM:
-                        jeHrom = true;
-                        break;
-                    case toDrop::KRVAVY_MESIC:
-                        jeKrvavyMesic = true;
-                        break;
-                    default:
-                        break;
-                }
-            }
-        }
-    }
+    const EffectCounts& count = EffectsIn(rowIndex);
+    auto has = [&count](toDrop kind) { return count[static_cast<size_t>(kind)] > 0; };
+    const bool jePocasi = has(toDrop::FRFORA), jeDablovaPecka = has(toDrop::DABLOVA_PECKA),
+               jeHrom = has(toDrop::HROM), jeKrvavyMesic = has(toDrop::KRVAVY_MESIC);
+    bool jeLezak = has(toDrop::LEZAK);
     // A beer card doubles its row like the effect, unless the blood moon suspends it or it is demotivated.
     if (!jeLezak && !jeKrvavyMesic)
         for (CardControllerVesk* c : Cards(rowIndex))
@@ -132,7 +112,7 @@ VeskScoreManager::RowEffects VeskScoreManager::GetRowEffects(int rowIndex) {
 }
 
 std::int32_t VeskScoreManager::ProcessRow(int rowIndex) {
-    cardsRow_ = -1;  // gather the row afresh: cards come and go between recounts
+    cardsRow_ = effectsRow_ = -1;  // gather the row afresh: cards and effects come and go between recounts
     processingRow_ = rowIndex;
     auto [jePocasi, jeLezak, jeDablovaPecka, jeHrom, jeKrvavyMesic] = GetRowEffects(rowIndex);
     ResetPowerToBase(rowIndex);
@@ -147,7 +127,7 @@ std::int32_t VeskScoreManager::ProcessRow(int rowIndex) {
     ApplyDablovaPecka(rowIndex, jeDablovaPecka, jeLezak);
     UpdateUI(rowIndex);
     const std::int32_t total = countPoints(rowIndex, jeHrom);
-    cardsRow_ = -1;
+    cardsRow_ = effectsRow_ = -1;
     processingRow_ = -1;
     return total;
 }
@@ -247,7 +227,7 @@ void VeskScoreManager::ApplyPovzbuzeni(int rowIndex, bool jeKrvavyMesic) {
 }
 
 void VeskScoreManager::ApplyRozbresk(int rowIndex) {
-    RaiseNonHeroes(Cards(rowIndex), CountEffects(rowIndex, static_cast<int>(toDrop::ROZBRESK)));
+    RaiseNonHeroes(Cards(rowIndex), EffectsIn(rowIndex)[static_cast<size_t>(toDrop::ROZBRESK)]);
 }
 
 void VeskScoreManager::ApplyDemotivace(int rowIndex) {
@@ -258,7 +238,7 @@ void VeskScoreManager::ApplyDemotivace(int rowIndex) {
 }
 
 void VeskScoreManager::ApplyYrden(int rowIndex) {
-    LowerUnprotected(Cards(rowIndex), CountEffects(rowIndex, static_cast<int>(toDrop::YRDEN)));
+    LowerUnprotected(Cards(rowIndex), EffectsIn(rowIndex)[static_cast<size_t>(toDrop::YRDEN)]);
 }
 
 void VeskScoreManager::ApplyLezak(int rowIndex, bool jeLezak, bool jeDablovaPecka) {

@@ -92,10 +92,15 @@ class VeskScoreManager : public engine::Behaviour {
     void PostScore();
     // The cards of the row being processed, gathered once so that each step walks a plain list.
     std::vector<CardControllerVesk*>& Cards(int rowIndex);
-    int CountEffects(int rowIndex, int type);
+    // How many effect objects of each kind (indexed by VeskManager::toDrop) lie in the row's effect area;
+    // counted once inside one ProcessRow, like the cards.
+    using EffectCounts = std::array<int, 15>;
+    const EffectCounts& EffectsIn(int rowIndex);
 
     std::vector<CardControllerVesk*> cards_;
     BondTally bondGivers_;
     int cardsRow_ = -1;
+    EffectCounts effectCounts_{};
+    int effectsRow_ = -1;
     int processingRow_ = -1;  // the row ProcessRow is counting, else -1
 };
