@@ -18,27 +18,26 @@ void SetCardCounters(benchmark::State& state, int cards) {
         cards, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The cards dealt over the six rows.
-void BM_VeskRecount(benchmark::State& state) {
-    const int cards = static_cast<int>(state.range(0));
-    VeskBenchBoard board(VeskBenchBoard::Spread(cards), false);
+void Recount(benchmark::State& state, VeskBenchBoard::RowLengths rowLengths) {
+    VeskBenchBoard board(rowLengths, false);
     for (auto _ : state) {
         board.score->recountBoard();
         benchmark::DoNotOptimize(board.score->player1.sum);
     }
+    int cards = 0;
+    for (int n : rowLengths) cards += n;
     SetCardCounters(state, cards);
+}
+
+// The cards dealt over the six rows.
+void BM_VeskRecount(benchmark::State& state) {
+    Recount(state, VeskBenchBoard::Spread(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_VeskRecount)->Arg(48)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Every card in player 1's first row (frost on it): the longest row a board can have.
+// Every card in one row, player 1's first (frost on it).
 void BM_VeskRecountOneRow(benchmark::State& state) {
-    const int cards = static_cast<int>(state.range(0));
-    VeskBenchBoard board(VeskBenchBoard::RowLengths{cards, 0, 0, 0, 0, 0}, false);
-    for (auto _ : state) {
-        board.score->recountBoard();
-        benchmark::DoNotOptimize(board.score->player1.sum);
-    }
-    SetCardCounters(state, cards);
+    Recount(state, VeskBenchBoard::RowLengths{static_cast<int>(state.range(0)), 0, 0, 0, 0, 0});
 }
 BENCHMARK(BM_VeskRecountOneRow)->Arg(48)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
