@@ -52,6 +52,7 @@ void CardControllerVesk::OnCreate() {
 
 void CardControllerVesk::UpdateCard() {
     // Only the parts that differ from what the view last showed are touched; the first refresh sets all.
+    if (shown_ && shown_->CompareValues(card) && shown_->Sila() == card.Sila()) return;
     const unsigned parts = PartsShown(card);
     const unsigned before = shown_ ? PartsShown(*shown_) : ~parts;
     const unsigned changed = parts ^ before;
