@@ -1,7 +1,8 @@
 #pragma once
 
-// The real variant page, headless, laid with a realistic board: every row the same number of cards with
-// mixed flags (bonds in pairs of equal base) and eight effects across the rows.
+// The real variant page, headless, laid with a realistic board: cards with mixed flags (bonds in pairs of
+// equal base) in every row and eight effects across the rows.
+#include <array>
 #include <utility>
 
 #include "backend/null/NullPlatform.h"
@@ -21,8 +22,22 @@ struct VeskBenchBoard {
     VeskManager* manager = nullptr;
     VeskScoreManager* score = nullptr;
 
+    using RowLengths = std::array<int, 6>;
+
+    // `cards` cards dealt over the six rows, the first rows taking one more where they do not divide evenly.
+    static RowLengths Spread(int cards) {
+        RowLengths lengths{};
+        for (int r = 0; r < 6; ++r) lengths[r] = cards / 6 + (r < cards % 6 ? 1 : 0);
+        return lengths;
+    }
+
     // withBoardActions adds the tray, the editor and the drop areas' bindings.
-    VeskBenchBoard(int cardsPerRow, bool withBoardActions) {
+    VeskBenchBoard(int cardsPerRow, bool withBoardActions)
+        : VeskBenchBoard(
+              RowLengths{cardsPerRow, cardsPerRow, cardsPerRow, cardsPerRow, cardsPerRow, cardsPerRow},
+              withBoardActions) {}
+
+    VeskBenchBoard(RowLengths rowLengths, bool withBoardActions) {
         BuildControllerSlots(scene.root());
         engine::Object& pages = scene.root().CreateChild("Pages");
         pages.Stretch(0, 0, 0, 150);
@@ -37,7 +52,7 @@ struct VeskBenchBoard {
         score = VeskScoreManager::instance;
 
         for (int r = 0; r < 6; ++r)
-            for (int i = 0; i < cardsPerRow; ++i) {
+            for (int i = 0; i < rowLengths[r]; ++i) {
                 int k = r * 7 + i;
                 Konstanty::CardVesk c(1 + (i / 2) % 9, 0, k % 5 == 0 ? 2 : 0, k % 11 == 0, k % 3 == 0,
                                       k % 17 == 4, k % 7 == 1, k % 6 == 2, k % 13 == 5, k % 9 == 3);

@@ -1,23 +1,47 @@
 #include "board_variant/CardControllerVesk.h"
 
+#include <charconv>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "board_variant/VeskManager.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::Object>& marker, bool shown) {
-    if (engine::Object* o = marker.get()) o->SetActive(shown);
+// The parts of a card's view, one bit each; both ends always show the same.
+constexpr unsigned kPower = 1u << 0, kDemotivace = 1u << 1, kHero = 1u << 2, kHand = 1u << 3, kHorn = 1u << 4,
+                   kPlus = 1u << 5, kImmunity = 1u << 6, kQuen = 1u << 7;
+
+unsigned PartsShown(const Konstanty::CardVesk& c) {
+    // A demotivated card counts nothing, so it shows nothing but the demotivation marker.
+    if (c.Demotivace()) return kDemotivace;
+    return kPower | (c.Stit() ? kHero : 0) | (c.PevnePouto() ? kHand : 0) | (c.Pivo() ? kHorn : 0) |
+           (c.Povzbuzeni() ? kPlus : 0) | (c.Imunita() ? kImmunity : 0) | (c.Quen() ? kQuen : 0);
 }
 
-void ShowPower(const engine::Ref<engine::Text>& label, bool shown, const std::string& text,
-               engine::Color color) {
+engine::Color PowerColor(const Konstanty::CardVesk& c) {
+    // A hero is white whatever its boost did to the strength.
+    if (c.Stit()) return {1, 1, 1, 1};
+    if (c.Sila() > c.ZakladniSila()) return Konstanty::SELECTED_GREEN.ToColor();
+    if (c.Sila() < c.ZakladniSila()) return Konstanty::RED.ToColor();
+    return Konstanty::BLACK.ToColor();
+}
+
+void Show(const engine::Ref<engine::Object>& part, bool shown) {
+    if (engine::Object* o = part.get()) o->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::Text>& label, bool shown) {
+    if (engine::Text* t = label.get()) t->object().SetActive(shown);
+}
+
+void Write(const engine::Ref<engine::Text>& label, std::string_view text, engine::Color color) {
     engine::Text* t = label.get();
     if (!t) return;
-    t->object().SetActive(shown);
-    if (!shown) return;
-    t->text = text;
-    t->color = color;
+    // A label that keeps its text and colour is not written, so it needs no new picture.
+    if (t->text != text) t->text = text;
+    if (t->color != color) t->color = color;
 }
 
 }  // namespace
@@ -27,47 +51,36 @@ void CardControllerVesk::OnCreate() {
 }
 
 void CardControllerVesk::UpdateCard() {
-    // A demotivated card counts nothing, so it shows nothing but the demotivation marker.
-    const bool demotivated = card.Demotivace();
-    Show(demotivaceLeftObject, demotivated);
-    Show(demotivaceRightObject, demotivated);
-    if (demotivated) {
-        ShowPower(powerLeftText, false, {}, {});
-        ShowPower(powerRightText, false, {}, {});
-        for (auto* marker :
-             {&handLeftGameObject, &hornLeftGameObject, &plusLeftGameObject, &immunityLeftGameObject,
-              &heroLeftGameObject, &quenLeftGameObject, &handRightGameObject, &hornRightGameObject,
-              &plusRightGameObject, &immunityRightGameObject, &heroRightGameObject, &quenRightGameObject})
-            Show(*marker, false);
-        return;
-    }
+    // Only the parts that differ from what the view last showed are touched; the first refresh sets all.
+    if (shown_ && shown_->CompareValues(card) && shown_->Sila() == card.Sila()) return;
+    const unsigned parts = PartsShown(card);
+    const unsigned before = shown_ ? PartsShown(*shown_) : ~parts;
+    const unsigned changed = parts ^ before;
+    auto update = [&](unsigned part, const auto& first, const auto& second) {
+        if (!(changed & part)) return;
+        Show(first, (parts & part) != 0);
+        Show(second, (parts & part) != 0);
+    };
+    update(kDemotivace, demotivaceLeftObject, demotivaceRightObject);
+    update(kPower, powerLeftText, powerRightText);
+    update(kHero, heroLeftGameObject, heroRightGameObject);
+    update(kHand, handLeftGameObject, handRightGameObject);
+    update(kHorn, hornLeftGameObject, hornRightGameObject);
+    update(kPlus, plusLeftGameObject, plusRightGameObject);
+    update(kImmunity, immunityLeftGameObject, immunityRightGameObject);
+    update(kQuen, quenLeftGameObject, quenRightGameObject);
 
-    // A hero is white whatever its boost did to the strength.
-    engine::Color color{1, 1, 1, 1};
-    if (!card.Stit()) {
-        if (card.Sila() > card.ZakladniSila())
-            color = Konstanty::SELECTED_GREEN.ToColor();
-        else if (card.Sila() < card.ZakladniSila())
-            color = Konstanty::RED.ToColor();
-        else
-            color = Konstanty::BLACK.ToColor();
+    const engine::Color color = PowerColor(card);
+    const bool labelsAsShown =
+        shown_ && (before & kPower) && shown_->Sila() == card.Sila() && PowerColor(*shown_) == color;
+    if ((parts & kPower) && !labelsAsShown) {
+        char digits[16];
+        const std::string_view text(digits,
+                                    std::to_chars(digits, std::end(digits), card.Sila()).ptr - digits);
+        Write(powerLeftText, text, color);
+        Write(powerRightText, text, color);
     }
-    const std::string text = std::to_string(card.Sila());
-    ShowPower(powerLeftText, true, text, color);
-    ShowPower(powerRightText, true, text, color);
-
-    Show(heroLeftGameObject, card.Stit());
-    Show(heroRightGameObject, card.Stit());
-    Show(handLeftGameObject, card.PevnePouto());
-    Show(handRightGameObject, card.PevnePouto());
-    Show(hornLeftGameObject, card.Pivo());
-    Show(hornRightGameObject, card.Pivo());
-    Show(plusLeftGameObject, card.Povzbuzeni());
-    Show(plusRightGameObject, card.Povzbuzeni());
-    Show(immunityLeftGameObject, card.Imunita());
-    Show(immunityRightGameObject, card.Imunita());
-    Show(quenLeftGameObject, card.Quen());
-    Show(quenRightGameObject, card.Quen());
+    shown_ = card;
 }
 
 void CardControllerVesk::OpenEdit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/Konstanty.h"
@@ -55,4 +56,9 @@ class CardControllerVesk : public engine::Behaviour {
     void SetDemotivace(bool v) { card.SetDemotivace(v); }
     bool Quen() const { return card.Quen(); }
     void SetQuen(bool v) { card.SetQuen(v); }
+
+  private:
+    // The record the view last showed. Every recount refreshes every card, and most cards come out as they
+    // were: a refresh touches only the labels and markers whose content differs from it.
+    std::optional<Konstanty::CardVesk> shown_;
 };

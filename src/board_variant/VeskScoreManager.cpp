@@ -1,5 +1,7 @@
 #include "board_variant/VeskScoreManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -78,47 +80,27 @@ std::vector<CardControllerVesk*>& VeskScoreManager::Cards(int rowIndex) {
     return cards_;
 }
 
-int VeskScoreManager::CountEffects(int rowIndex, int type) {
-    if (rowIndex < 0 || rowIndex >= static_cast<int>(effects.size())) return 0;
+const VeskScoreManager::EffectCounts& VeskScoreManager::EffectsIn(int rowIndex) {
+    if (effectsRow_ == rowIndex && processingRow_ == rowIndex) return effectCounts_;
+    effectCounts_.fill(0);
+    effectsRow_ = rowIndex;
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(effects.size())) return effectCounts_;
     engine::Object* area = effects[static_cast<size_t>(rowIndex)].get();
-    if (!area) return 0;
-    int n = 0;
+    if (!area) return effectCounts_;
     for (auto& child : area->children())
-        if (auto* info = child->GetComponent<NewObjectInfoVesk>();
-            info && static_cast<int>(info->type) == type)
-            ++n;
-    return n;
+        if (auto* info = child->GetComponent<NewObjectInfoVesk>()) {
+            const auto kind = static_cast<size_t>(info->type);
+            if (kind < effectCounts_.size()) ++effectCounts_[kind];
+        }
+    return effectCounts_;
 }
 
 VeskScoreManager::RowEffects VeskScoreManager::GetRowEffects(int rowIndex) {
-    bool jePocasi = false, jeLezak = false, jeDablovaPecka = false, jeHrom = false, jeKrvavyMesic = false;
-    if (rowIndex >= 0 && rowIndex < static_cast<int>(effects.size())) {
-        if (engine::Object* area = effects[static_cast<size_t>(rowIndex)].get()) {
-            for (auto& child : area->children()) {
-                auto* info = child->GetComponent<NewObjectInfoVesk>();
-                if (!info) continue;
-                switch (info->type) {
-                    case toDrop::FRFORA:
-                        jePocasi = true;
-                        break;
-                    case toDrop::LEZAK:
-                        jeLezak = true;
-                        break;
-                    case toDrop::DABLOVA_PECKA:
-                        jeDablovaPecka = true;
-                        break;
-                    case toDrop::HROM:
-                        jeHrom = true;
-                        break;
-                    case toDrop::KRVAVY_MESIC:
-                        jeKrvavyMesic = true;
-                        break;
-                    default:
-                        break;
-                }
-            }
-        }
-    }
+    const EffectCounts& count = EffectsIn(rowIndex);
+    auto has = [&count](toDrop kind) { return count[static_cast<size_t>(kind)] > 0; };
+    const bool jePocasi = has(toDrop::FRFORA), jeDablovaPecka = has(toDrop::DABLOVA_PECKA),
+               jeHrom = has(toDrop::HROM), jeKrvavyMesic = has(toDrop::KRVAVY_MESIC);
+    bool jeLezak = has(toDrop::LEZAK);
     // A beer card doubles its row like the effect, unless the blood moon suspends it or it is demotivated.
     if (!jeLezak && !jeKrvavyMesic)
         for (CardControllerVesk* c : Cards(rowIndex))
@@ -130,7 +112,7 @@ VeskScoreManager::RowEffects VeskScoreManager::GetRowEffects(int rowIndex) {
 }
 
 std::int32_t VeskScoreManager::ProcessRow(int rowIndex) {
-    cardsRow_ = -1;  // gather the row afresh: cards come and go between recounts
+    cardsRow_ = effectsRow_ = -1;  // gather the row afresh: cards and effects come and go between recounts
     processingRow_ = rowIndex;
     auto [jePocasi, jeLezak, jeDablovaPecka, jeHrom, jeKrvavyMesic] = GetRowEffects(rowIndex);
     ResetPowerToBase(rowIndex);
@@ -145,7 +127,7 @@ std::int32_t VeskScoreManager::ProcessRow(int rowIndex) {
     ApplyDablovaPecka(rowIndex, jeDablovaPecka, jeLezak);
     UpdateUI(rowIndex);
     const std::int32_t total = countPoints(rowIndex, jeHrom);
-    cardsRow_ = -1;
+    cardsRow_ = effectsRow_ = -1;
     processingRow_ = -1;
     return total;
 }
@@ -168,49 +150,95 @@ void VeskScoreManager::ApplyPocasi(int rowIndex, bool jePocasi, bool jeKrvavyMes
     }
 }
 
+namespace {
+
+// A card whose bond raises its partners: a demotivated card still takes a bond but gives none.
+bool GivesBond(const CardControllerVesk& c) {
+    return c.Hand() && !c.Hero() && !c.Demotivace() && c.BasePower() >= 1;
+}
+
+void RaiseNonHeroes(const std::vector<CardControllerVesk*>& cards, std::int32_t by) {
+    if (by == 0) return;
+    for (CardControllerVesk* c : cards)
+        if (!c->Hero()) c->SetPower(c->Power() + by);
+}
+
+// Each of `times` weakenings takes 1 from every card it reaches that still has 1 or more.
+void LowerUnprotected(const std::vector<CardControllerVesk*>& cards, std::int32_t times) {
+    if (times == 0) return;
+    for (CardControllerVesk* c : cards)
+        if (!c->Hero() && !c->Quen() && c->Power() >= 1) c->SetPower(std::max(c->Power() - times, 0));
+}
+
+}  // namespace
+
+void VeskScoreManager::BondTally::Reset(std::size_t givers) {
+    bits_ = 4;
+    while ((std::size_t{1} << bits_) < 2 * givers) ++bits_;  // at most half full: every probe ends
+    const std::size_t size = std::size_t{1} << bits_;
+    if (slots_.size() < size) slots_.resize(size);
+    std::fill_n(slots_.begin(), size, Entry{});
+    mask_ = size - 1;
+}
+
+std::size_t VeskScoreManager::BondTally::Slot(std::int32_t base) const {
+    const std::uint64_t h = static_cast<std::uint32_t>(base) * 0x9E3779B97F4A7C15ull;
+    std::size_t i = static_cast<std::size_t>(h >> (64 - bits_));
+    while (slots_[i].base != 0 && slots_[i].base != base) i = (i + 1) & mask_;
+    return i;
+}
+
+void VeskScoreManager::BondTally::Add(std::int32_t base) {
+    Entry& e = slots_[Slot(base)];
+    e.base = base;
+    ++e.count;
+}
+
+std::int32_t VeskScoreManager::BondTally::Count(std::int32_t base) const {
+    return base < 1 ? 0 : slots_[Slot(base)].count;
+}
+
 void VeskScoreManager::ApplyPevnePouto(int rowIndex, bool jePocasi, bool jeKrvavyMesic) {
     if (jeKrvavyMesic) return;
     auto& cards = Cards(rowIndex);
-    for (CardControllerVesk* a : cards) {
-        if (!a->Hand() || a->Hero() || a->Demotivace() || a->BasePower() < 1) continue;
-        for (CardControllerVesk* b : cards) {
-            if (b == a || !b->Hand() || b->Hero() || b->BasePower() != a->BasePower()) continue;
-            const bool weakened = jePocasi && !b->Quen() && !b->Immunity();
-            b->SetPower(b->Power() + (weakened ? 1 : b->BasePower()));
-        }
+    // A bond card gains once for every other giver of its own base, so the givers are counted per base
+    // first instead of pairing every card with every other.
+    std::size_t givers = 0;
+    for (CardControllerVesk* c : cards) givers += GivesBond(*c);
+    if (givers == 0) return;
+    bondGivers_.Reset(givers);
+    for (CardControllerVesk* c : cards)
+        if (GivesBond(*c)) bondGivers_.Add(c->BasePower());
+    for (CardControllerVesk* b : cards) {
+        if (!b->Hand() || b->Hero()) continue;
+        const std::int32_t partners = bondGivers_.Count(b->BasePower()) - (GivesBond(*b) ? 1 : 0);
+        if (partners <= 0) continue;
+        const bool weakened = jePocasi && !b->Quen() && !b->Immunity();
+        b->SetPower(b->Power() + partners * (weakened ? 1 : b->BasePower()));
     }
 }
 
 void VeskScoreManager::ApplyPovzbuzeni(int rowIndex, bool jeKrvavyMesic) {
     auto& cards = Cards(rowIndex);
-    for (CardControllerVesk* a : cards) {
-        if (!a->Plus() || a->Demotivace() || (jeKrvavyMesic && !a->Hero())) continue;
-        for (CardControllerVesk* c : cards)
-            if (!c->Hero()) c->SetPower(c->Power() + 1);
-    }
+    std::int32_t encouraging = 0;
+    for (CardControllerVesk* a : cards)
+        encouraging += a->Plus() && !a->Demotivace() && (!jeKrvavyMesic || a->Hero());
+    RaiseNonHeroes(cards, encouraging);
 }
 
 void VeskScoreManager::ApplyRozbresk(int rowIndex) {
-    const int n = CountEffects(rowIndex, static_cast<int>(toDrop::ROZBRESK));
-    if (n == 0) return;
-    for (CardControllerVesk* c : Cards(rowIndex))
-        if (!c->Hero()) c->SetPower(c->Power() + n);
+    RaiseNonHeroes(Cards(rowIndex), EffectsIn(rowIndex)[static_cast<size_t>(toDrop::ROZBRESK)]);
 }
 
 void VeskScoreManager::ApplyDemotivace(int rowIndex) {
     auto& cards = Cards(rowIndex);
-    for (CardControllerVesk* a : cards) {
-        if (!a->Demotivace()) continue;
-        for (CardControllerVesk* c : cards)
-            if (!c->Hero() && !c->Quen() && c->Power() >= 1) c->SetPower(c->Power() - 1);
-    }
+    std::int32_t demotivated = 0;
+    for (CardControllerVesk* a : cards) demotivated += a->Demotivace();
+    LowerUnprotected(cards, demotivated);
 }
 
 void VeskScoreManager::ApplyYrden(int rowIndex) {
-    const int n = CountEffects(rowIndex, static_cast<int>(toDrop::YRDEN));
-    for (int i = 0; i < n; ++i)
-        for (CardControllerVesk* c : Cards(rowIndex))
-            if (c->Power() >= 1 && !c->Hero() && !c->Quen()) c->SetPower(c->Power() - 1);
+    LowerUnprotected(Cards(rowIndex), EffectsIn(rowIndex)[static_cast<size_t>(toDrop::YRDEN)]);
 }
 
 void VeskScoreManager::ApplyLezak(int rowIndex, bool jeLezak, bool jeDablovaPecka) {

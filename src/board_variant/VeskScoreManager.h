@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -69,12 +70,37 @@ class VeskScoreManager : public engine::Behaviour {
     std::int32_t countPoints(int rowIndex, bool jeHrom);
     std::int32_t ApplyHrom(int rowIndex, bool jeHrom);
 
+    // How many bond givers of each base a row holds. Givers have base 1 or more, so base 0 marks a free
+    // slot; the slots stay allocated between rows and recounts.
+    class BondTally {
+      public:
+        void Reset(std::size_t givers);
+        void Add(std::int32_t base);
+        std::int32_t Count(std::int32_t base) const;
+
+      private:
+        std::size_t Slot(std::int32_t base) const;
+
+        struct Entry {
+            std::int32_t base = 0, count = 0;
+        };
+        std::vector<Entry> slots_;
+        std::size_t mask_ = 0;
+        int bits_ = 0;
+    };
+
     void PostScore();
     // The cards of the row being processed, gathered once so that each step walks a plain list.
     std::vector<CardControllerVesk*>& Cards(int rowIndex);
-    int CountEffects(int rowIndex, int type);
+    // How many effect objects of each kind (indexed by VeskManager::toDrop) lie in the row's effect area;
+    // counted once inside one ProcessRow, like the cards.
+    using EffectCounts = std::array<int, 15>;
+    const EffectCounts& EffectsIn(int rowIndex);
 
     std::vector<CardControllerVesk*> cards_;
+    BondTally bondGivers_;
     int cardsRow_ = -1;
+    EffectCounts effectCounts_{};
+    int effectsRow_ = -1;
     int processingRow_ = -1;  // the row ProcessRow is counting, else -1
 };

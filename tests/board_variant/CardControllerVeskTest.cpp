@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,43 @@ TEST(VeskCardView, BothEndsShowTheRecord) {
             EXPECT_EQ(label.text, c.text);
             EXPECT_EQ(label.color, c.color);
         }
+    }
+}
+
+// A refresh touches only the parts that differ from what the card showed before. Whatever the order of
+// the records, the card must look exactly like a new card showing the same record.
+TEST(VeskCardView, ARefreshedCardLooksLikeANewOne) {
+    F board;
+    CardControllerVesk& card = board.addCard(1, {});
+    std::mt19937 rng(14);
+    auto draw = [&rng](unsigned n) { return static_cast<int>(rng() % n); };
+    for (int step = 0; step < 400 && !testing::Test::HasFailure(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Konstanty::CardVesk record;
+        record.SetZakladniSila(draw(4));
+        record.SetSila(draw(6));
+        record.SetZesileni(draw(2));
+        for (void (Konstanty::CardVesk::*set)(bool) :
+             {&Konstanty::CardVesk::SetStit, &Konstanty::CardVesk::SetPevnePouto,
+              &Konstanty::CardVesk::SetPivo, &Konstanty::CardVesk::SetPovzbuzeni,
+              &Konstanty::CardVesk::SetImunita, &Konstanty::CardVesk::SetDemotivace,
+              &Konstanty::CardVesk::SetQuen})
+            (record.*set)(draw(3) == 0);
+        card.SetCard(record);
+        card.UpdateCard();
+
+        CardControllerVesk& fresh = board.addCard(2, {});
+        fresh.SetCard(record);
+        fresh.UpdateCard();
+        for (bool left : {true, false}) {
+            EXPECT_EQ(ShownAt(card, left), ShownAt(fresh, left)) << (left ? "first end" : "second end");
+            if (record.Demotivace()) continue;
+            const engine::Text& label = left ? *card.powerLeftText : *card.powerRightText;
+            const engine::Text& want = left ? *fresh.powerLeftText : *fresh.powerRightText;
+            EXPECT_EQ(label.text, want.text);
+            EXPECT_EQ(label.color, want.color);
+        }
+        fresh.object().DestroyNow();
     }
 }
 
