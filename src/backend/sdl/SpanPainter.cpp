@@ -1,0 +1,99 @@
+#include "backend/sdl/SpanPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/sdl/RenderMath.h"
+#include "backend/sdl/ShapeSpans.h"
+
+namespace backend {
+namespace {
+
+// r placed by an axis-aligned m, with its corners' radius (clamped to half the shorter side). The edges
+// go to whole pixels as SDL's software triangles put their corners, so shapes keep their place.
+PixelShape OnGrid(const engine::Rect& r, float radius, const engine::Affine& m) {
+    engine::Vec2 p0 = m.Apply({r.x, r.y}), p1 = m.Apply({r.x + r.w, r.y + r.h});
+    radius = std::clamp(radius, 0.0f, std::min(std::fabs(r.w), std::fabs(r.h)) / 2);
+    auto whole = [](float v) { return std::trunc(v); };
+    return {whole(std::min(p0.x, p1.x)), whole(std::min(p0.y, p1.y)), whole(std::max(p0.x, p1.x)),
+            whole(std::max(p0.y, p1.y)), radius * std::fabs(m.a), radius * std::fabs(m.d)};
+}
+
+SDL_BlendMode BlendFor(Uint8 alpha) {
+    return alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SDL_Rect SpanPainter::Clip() const {
+    SDL_Rect clip{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    }
+    return clip;
+}
+
+void SpanPainter::FillRects(SDL_Color c) {
+    if (spans_.empty()) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+}
+
+void SpanPainter::Fill(const engine::Rect& r, float radius, const engine::Affine& m, engine::Color color) {
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, BlendFor(c.a));
+    if (radius <= 0 || !AxisAligned(m)) {
+        geometry_.Fill(renderer_, r, radius, m, c);
+        return;
+    }
+    FillSpans(OnGrid(r, radius, m), Clip(), spans_);
+    FillRects(c);
+}
+
+void SpanPainter::Stroke(const engine::Rect& r, float radius, float width, const engine::Affine& m,
+                         engine::Color color) {
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, BlendFor(c.a));
+    if (!AxisAligned(m)) {
+        geometry_.Stroke(renderer_, r, radius, width, m, c);
+        return;
+    }
+    width = std::min(width, std::min(r.w, r.h) / 2);
+    float outerRadius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+    engine::Rect inside{r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width};
+    PixelShape inner{};
+    if (inside.w > 0 && inside.h > 0) inner = OnGrid(inside, std::max(outerRadius - width, 0.0f), m);
+    RingSpans(OnGrid(r, outerRadius, m), inner, Clip(), spans_);
+    FillRects(c);
+}
+
+void SpanPainter::Picture(std::string_view id, const engine::Rect& r, const engine::Affine& m,
+                          engine::Color tint) {
+    SDL_Color c = ToSdl(tint);
+    if (!AxisAligned(m) || m.a <= 0 || m.d <= 0) {  // turned or mirrored: scaled as it is drawn
+        if (SDL_Texture* texture = pictures_.Get(id)) {
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            CopyTexture(renderer_, texture, r, m);
+        }
+        return;
+    }
+    // The whole pixels a scaled copy would cover, as the software renderer counts them.
+    engine::Vec2 centre = m.Apply(r.Center());
+    float w = r.w * m.a, h = r.h * m.d;
+    SDL_Rect dst{static_cast<int>(centre.x - w / 2), static_cast<int>(centre.y - h / 2), static_cast<int>(w),
+                 static_cast<int>(h)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const PictureTextures::Scaled& scaled = pictures_.GetAtSize(id, dst.w, dst.h);
+    if (!scaled.texture) return;
+    SDL_SetTextureColorMod(scaled.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(scaled.texture, c.a);
+    SDL_SetTextureBlendMode(scaled.texture, scaled.opaque ? BlendFor(c.a) : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, scaled.texture, nullptr, &dst);
+}
+
+}  // namespace backend
