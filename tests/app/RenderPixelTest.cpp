@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "backend/sdl/Fonts.h"
@@ -124,6 +126,44 @@ TEST_F(RenderTest, RoundedOutlineFollowsTheCurve) {
     EXPECT_EQ(At(200, 296), kRed);    // bottom middle
     EXPECT_EQ(At(104, 104), kWhite);  // the bounding box's corner stays outside the circle
     EXPECT_EQ(At(296, 104), kWhite);
+}
+
+// How far the point lies inside the rounded rectangle (x0, y0)-(x1, y1) of corner radius r; negative outside.
+float Inside(float x, float y, float x0, float y0, float x1, float y1, float r) {
+    float dx = std::max({x0 + r - x, x - (x1 - r), 0.0f}), dy = std::max({y0 + r - y, y - (y1 - r), 0.0f});
+    if (dx > 0 && dy > 0) return r - std::hypot(dx, dy);
+    return std::min({x - x0, x1 - x, y - y0, y1 - y});
+}
+
+TEST_F(RenderTest, TranslucentRoundedShapeBlendsEachPixelOnce) {
+    // The rows of a rounded shape, and the two sides of its outline, must not overlap: a pixel covered twice
+    // comes out darker than one blend of half-transparent black over white.
+    auto& plate = Box(app.root(), "Plate", {200, 200, 600, 400}, {0, 0, 0, 0.5f});
+    auto* image = plate.GetComponent<Image>();
+    image->cornerRadius = 120;
+    image->outline = {0, 0, 0, 0.5f};
+    image->outlineWidth = 30;
+    Render();
+    int fill = 0, ring = 0;
+    for (int y = 95; y < 305; ++y)
+        for (int x = 95; x < 405; ++x) {
+            float cx = x + 0.5f, cy = y + 0.5f;
+            float outer = Inside(cx, cy, 100, 100, 400, 300, 60),
+                  inner = Inside(cx, cy, 115, 115, 385, 285, 45);
+            Rgb c = At(x, y);
+            if (inner > 1.5f) {
+                ++fill;
+                ASSERT_TRUE(c.r >= 126 && c.r <= 129) << "(" << x << "," << y << ") " << c;  // one blend
+            } else if (inner < -1.5f && outer > 1.5f) {
+                ++ring;
+                ASSERT_TRUE(c.r >= 62 && c.r <= 66)
+                    << "(" << x << "," << y << ") " << c;  // fill, then outline
+            } else if (outer < -1.5f) {
+                ASSERT_EQ(c, kWhite) << "(" << x << "," << y << ")";
+            }
+        }
+    EXPECT_GT(fill, 40000);
+    EXPECT_GT(ring, 6000);
 }
 
 TEST_F(RenderTest, TiltSquashesVertically) {
