@@ -51,6 +51,13 @@ class RenderTest : public ::testing::Test {
         return o;
     }
 
+    void Outlined(const char* name, engine::Rect r, Color color, float radius, Color outline, float width) {
+        auto* image = Box(app.root(), name, r, color).GetComponent<Image>();
+        image->cornerRadius = radius;
+        image->outline = outline;
+        image->outlineWidth = width;
+    }
+
     void Render(int w = 540, int h = 960) {
         app.frames(1);
         if (surface_) SDL_FreeSurface(surface_);
@@ -115,11 +122,7 @@ TEST_F(RenderTest, HalfTurnedSideIsMirroredThroughItsPivot) {
 }
 
 TEST_F(RenderTest, RoundedOutlineFollowsTheCurve) {
-    auto& knob = Box(app.root(), "Knob", {200, 200, 400, 400}, {0, 0, 1, 1});
-    auto* image = knob.GetComponent<Image>();
-    image->cornerRadius = 200;
-    image->outline = {1, 0, 0, 1};
-    image->outlineWidth = 20;
+    Outlined("Knob", {200, 200, 400, 400}, {0, 0, 1, 1}, 200, {1, 0, 0, 1}, 20);
     Render();
     EXPECT_EQ(At(200, 200), kBlue);
     EXPECT_EQ(At(103, 200), kRed);    // on the ring, left middle
@@ -138,11 +141,7 @@ float Inside(float x, float y, float x0, float y0, float x1, float y1, float r) 
 TEST_F(RenderTest, TranslucentRoundedShapeBlendsEachPixelOnce) {
     // The rows of a rounded shape, and the two sides of its outline, must not overlap: a pixel covered twice
     // comes out darker than one blend of half-transparent black over white.
-    auto& plate = Box(app.root(), "Plate", {200, 200, 600, 400}, {0, 0, 0, 0.5f});
-    auto* image = plate.GetComponent<Image>();
-    image->cornerRadius = 120;
-    image->outline = {0, 0, 0, 0.5f};
-    image->outlineWidth = 30;
+    Outlined("Plate", {200, 200, 600, 400}, {0, 0, 0, 0.5f}, 120, {0, 0, 0, 0.5f}, 30);
     Render();
     int fill = 0, ring = 0;
     for (int y = 95; y < 305; ++y)

@@ -16,7 +16,7 @@ PixelShape OnGrid(const engine::Rect& r, float radius, const engine::Affine& m) 
     radius = std::clamp(radius, 0.0f, std::min(std::fabs(r.w), std::fabs(r.h)) / 2);
     auto whole = [](float v) { return std::trunc(v); };
     return {whole(std::min(p0.x, p1.x)), whole(std::min(p0.y, p1.y)), whole(std::max(p0.x, p1.x)),
-            whole(std::max(p0.y, p1.y)), radius * std::fabs(m.a), radius * std::fabs(m.d)};
+            whole(std::max(p0.y, p1.y)), radius * std::fabs(m.a),     radius * std::fabs(m.d)};
 }
 
 SDL_BlendMode BlendFor(Uint8 alpha) {
