@@ -2,13 +2,14 @@
 // everything blended, pictures scaled on every frame), on the variant board with 48 cards and 8 effects.
 //
 // Tolerance, measured on this board (540x960 / 1080x1920):
-// - any number of pixels may differ by 1-2 levels: translucent shapes are blended by SDL's rectangle fill
-//   now and by its texture copy before, which round differently (28% of the pixels, under the row strips);
-// - at most 1% of the pixels may differ by more (0.66% / 0.09%): where an edge lies a pixel or two apart,
-//   since a curve of pixel rows and one of straight chords between truncated corners do not meet exactly;
-// - such a pixel must lie on an edge (its new colour is found within two pixels in the old frame), but for
-//   at most one pixel in 100,000 (3 / 11: corners of translucent shapes laid over each other at the
-//   frame's border, where the old fan reached three pixels further).
+// - at most 1% of the pixels may differ (0.66% / 0.09%), each on a shape's edge: its new colour is found
+//   within two pixels of it in the old frame. A curve of pixel rows and one of straight chords between
+//   truncated corners do not meet exactly, and the old corners came out a pixel off where float noise put
+//   them just below a whole pixel;
+// - but for at most one pixel in 100,000 (3 / 10), at the corners of translucent shapes laid over each
+//   other, where the old fan's staircase reached three pixels further.
+// Nothing else differs by even one level: the background is scaled as before, just once, and translucent
+// shapes blend as before.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -44,7 +45,11 @@ class ReferencePainter : public backend::ShapePainter {
     }
 
     void Fill(const engine::Rect& r, float radius, const engine::Affine& m, engine::Color color) override {
-        Composite(color, [&](SDL_Color c) { geometry_.Fill(renderer_, r, radius, m, c); });
+        auto draw = [&](SDL_Color c) { geometry_.Fill(renderer_, r, radius, m, c); };
+        if (radius <= 0 && backend::AxisAligned(m))  // a rectangle, filled by SDL as it always was
+            draw(backend::ToSdl(color));
+        else
+            Composite(color, draw);
     }
     void Stroke(const engine::Rect& r, float radius, float width, const engine::Affine& m,
                 engine::Color color) override {
@@ -143,17 +148,16 @@ int LevelsApart(Uint32 a, Uint32 b) {
     return most;
 }
 
-// Blending a translucent colour over the frame rounds differently in SDL's rectangle fill and in its
-// texture copy.
-constexpr int kRoundingLevels = 2;
+// The colour is found in the frame within two pixels of (x, y), give or take the grain of a translucent
+// colour over the background.
+constexpr int kGrainLevels = 2;
 
-// The colour is found in the frame within two pixels of (x, y).
 bool FoundNear(const SDL_Surface* s, int x, int y, Uint32 colour) {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
             int nx = x + dx, ny = y + dy;
             if (nx >= 0 && ny >= 0 && nx < s->w && ny < s->h &&
-                LevelsApart(At(s, nx, ny), colour) <= kRoundingLevels)
+                LevelsApart(At(s, nx, ny), colour) <= kGrainLevels)
                 return true;
         }
     return false;
@@ -163,17 +167,13 @@ TEST_P(FrameComparisonTest, BoardMatchesTheTriangleDrawingUpToEdges) {
     EXPECT_GT(board.objects, 2000u);
     Frame before = Draw(true), now = Draw(false);
     const int w = before->w, h = before->h;
-    long slightly = 0, more = 0, offEdge = 0;
+    long differing = 0, offEdge = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Uint32 a = At(before.get(), x, y), b = At(now.get(), x, y);
             int levels = LevelsApart(a, b);
             if (levels == 0) continue;
-            if (levels <= kRoundingLevels) {
-                ++slightly;
-                continue;
-            }
-            ++more;
+            ++differing;
             if (FoundNear(before.get(), x, y, b)) continue;
             if (++offEdge <= 5)
                 std::cout << "(" << x << "," << y << ") differs by " << levels
@@ -181,9 +181,9 @@ TEST_P(FrameComparisonTest, BoardMatchesTheTriangleDrawingUpToEdges) {
                           << std::dec;
         }
     const double pixels = static_cast<double>(w) * h;
-    std::cout << w << "x" << h << ": " << slightly << " pixels differ by 1-2 levels, " << more << " by more, "
-              << offEdge << " of those away from an edge\n";
-    EXPECT_LE(more / pixels, 0.01);
+    std::cout << w << "x" << h << ": " << differing << " pixels differ, " << offEdge
+              << " of them away from an edge\n";
+    EXPECT_LE(differing / pixels, 0.01);
     EXPECT_LE(offEdge / pixels, 0.00001);
 }
 

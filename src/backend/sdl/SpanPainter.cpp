@@ -37,8 +37,41 @@ SDL_Rect SpanPainter::Clip() const {
 
 void SpanPainter::FillRects(SDL_Color c) {
     if (spans_.empty()) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+    if (c.a == 255) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+        return;
+    }
+    // Translucent: copied from a swatch of the colour, so that it blends as a picture or a label does
+    // (SDL's rectangle fill rounds its blend differently, a level or two darker or lighter).
+    SDL_Rect clip = Clip();
+    const Swatches::Entry& swatch = Swatch(c, clip.x + clip.w);
+    if (!swatch.texture) return;
+    for (const SDL_Rect& span : spans_) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&span, &clip, &part)) continue;
+        for (int y = part.y; y < part.y + part.h; y += swatch.height) {
+            SDL_Rect src{0, 0, part.w, std::min(swatch.height, part.y + part.h - y)};
+            SDL_Rect dst{part.x, y, src.w, src.h};
+            SDL_RenderCopy(renderer_, swatch.texture, &src, &dst);
+        }
+    }
+}
+
+const SpanPainter::Swatches::Entry& SpanPainter::Swatch(SDL_Color c, int width) {
+    Uint32 argb = (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    return swatches_.Get({argb, width}, [&] {
+        Swatches::Entry entry;
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          width, kSwatchRows);
+        if (!entry.texture) return entry;
+        std::vector<Uint32> pixels(static_cast<size_t>(width) * kSwatchRows, argb);
+        SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.width = width;
+        entry.height = kSwatchRows;
+        return entry;
+    });
 }
 
 void SpanPainter::Fill(const engine::Rect& r, float radius, const engine::Affine& m, engine::Color color) {
