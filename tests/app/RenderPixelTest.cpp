@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "backend/sdl/Fonts.h"
+#include "backend/sdl/PictureTextures.h"
+#include "backend/sdl/SceneRenderer.h"
 #include "backend/sdl/Screenshot.h"
 #include "engine/Image.h"
+#include "engine/Pictures.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/TextInput.h"
@@ -233,6 +236,59 @@ TEST_F(RenderTest, FocusedInputShowsACaretAfterItsText) {
     input.SetFocused(true);
     Render();
     EXPECT_GT(DarkPixels(50, 200, 56, 280), 20);  // at the field's left edge while empty
+}
+
+TEST_F(RenderTest, LabelTextureIsMadeOncePerTextAndReused) {
+    auto& label = app.root().CreateChild("Clock");
+    label.SetSize({600, 200});
+    auto& text = label.AddComponent<engine::Text>("00:59", 80);
+    app.frames(1);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        backend::SceneRenderer drawer(renderer, fonts);
+        auto draw = [&] {
+            drawer.Draw(app.root(), app.scene.referenceSize());
+            return drawer.cachedTexts();
+        };
+        EXPECT_EQ(draw(), 1u);
+        EXPECT_EQ(draw(), 1u);  // unchanged: the same texture
+        text.text = "00:58";
+        EXPECT_EQ(draw(), 2u);
+        text.text = "00:59";
+        EXPECT_EQ(draw(), 2u);  // a text shown before: its texture again
+        text.color = {1, 0, 0, 1};
+        EXPECT_EQ(draw(), 3u);  // a new colour is new pixels
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(RenderTest, PictureIsScaledOncePerSizeAndOldSizesAreDropped) {
+    engine::PictureLibrary::Register("test/checker", [] {
+        engine::Picture p;
+        p.width = p.height = 2;
+        p.rgba = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};
+        return p;
+    });
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        backend::PictureTextures pictures(renderer);
+        SDL_Texture* first = pictures.GetAtSize("test/checker", 540, 960).texture;
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(pictures.GetAtSize("test/checker", 540, 960).opaque);
+        pictures.EndDraw();
+        EXPECT_EQ(pictures.GetAtSize("test/checker", 540, 960).texture, first);  // the next frame copies it
+        EXPECT_EQ(pictures.GetAtSize("nothing/such", 540, 960).texture, nullptr);
+        for (std::uint64_t pass = 0; pass <= backend::PictureTextures::kKeepScaledDraws + 1; ++pass) {
+            pictures.GetAtSize("test/checker", 600, 960);  // the window was resized
+            pictures.EndDraw();
+        }
+        EXPECT_EQ(pictures.scaledSizes(), 1u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class PictureTextures {
     const Scaled& GetAtSize(std::string_view id, int width, int height);
     // Ends one drawing pass: sizes no longer drawn (the window was resized) are dropped soon.
     void EndDraw() { scaled_.EndDraw(); }
+    size_t scaledSizes() const { return scaled_.size(); }
 
     // Scaled sizes are large (a whole window each): keep them only across a few passes.
     static constexpr std::uint64_t kKeepScaledDraws = 2;
