@@ -45,16 +45,20 @@ void SpanPainter::FillRects(SDL_Color c) {
     // Translucent: copied from a swatch of the colour, so that it blends as a picture or a label does
     // (SDL's rectangle fill rounds its blend differently, a level or two darker or lighter).
     SDL_Rect clip = Clip();
-    const Swatches::Entry& swatch = Swatch(c, clip.x + clip.w);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const Swatches::Entry& swatch = Swatch(c, outputWidth);
     if (!swatch.texture) return;
     for (const SDL_Rect& span : spans_) {
         SDL_Rect part;
         if (!SDL_IntersectRect(&span, &clip, &part)) continue;
-        for (int y = part.y; y < part.y + part.h; y += swatch.height) {
-            SDL_Rect src{0, 0, part.w, std::min(swatch.height, part.y + part.h - y)};
-            SDL_Rect dst{part.x, y, src.w, src.h};
-            SDL_RenderCopy(renderer_, swatch.texture, &src, &dst);
-        }
+        for (int y = part.y; y < part.y + part.h; y += swatch.height)
+            for (int x = part.x; x < part.x + part.w; x += swatch.width) {
+                SDL_Rect src{0, 0, std::min(swatch.width, part.x + part.w - x),
+                             std::min(swatch.height, part.y + part.h - y)};
+                SDL_Rect dst{x, y, src.w, src.h};
+                SDL_RenderCopy(renderer_, swatch.texture, &src, &dst);
+            }
     }
 }
 
