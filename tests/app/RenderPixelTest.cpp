@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "backend/sdl/Fonts.h"
 #include "backend/sdl/PictureTextures.h"
 #include "backend/sdl/SceneRenderer.h"
 #include "backend/sdl/Screenshot.h"
+#include "backend/sdl/ShapeSpans.h"
 #include "engine/Image.h"
 #include "engine/Pictures.h"
 #include "engine/ScrollView.h"
@@ -289,6 +291,60 @@ TEST_F(RenderTest, PictureIsScaledOncePerSizeAndOldSizesAreDropped) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+// How far the pixel centre lies inside the shape (its elliptic corners stretched round); negative outside.
+float InsideShape(const backend::PixelShape& s, int x, int y) {
+    if (s.x1 <= s.x0 || s.y1 <= s.y0) return -1;
+    float k = s.ry > 0 ? s.rx / s.ry : 1;
+    return Inside(x + 0.5f, (y + 0.5f) * k, s.x0, s.y0 * k, s.x1, s.y1 * k, s.rx);
+}
+
+TEST(ShapeSpans, CoverEachPixelWhoseCentreIsInsideOnceWithAFewRectangles) {
+    using backend::PixelShape;
+    struct Case {
+        const char* name;
+        PixelShape outer, inner;  // an empty inner: a filled shape
+        SDL_Rect clip;
+    };
+    const SDL_Rect all{0, 0, 400, 500};
+    const Case cases[] = {
+        {"plate", {10, 20, 210, 420, 37.3f, 37.3f}, {}, all},
+        {"circle", {50, 50, 350, 350, 150, 150}, {}, all},
+        {"tilted corners", {10, 20, 390, 220, 60, 25}, {}, all},
+        {"sharp corners", {10, 20, 210, 420, 0, 0}, {}, all},
+        {"clipped through the corners", {10, 20, 210, 420, 37.3f, 37.3f}, {}, {30, 40, 100, 300}},
+        {"outline", {10, 20, 210, 420, 40, 40}, {25, 35, 195, 405, 25, 25}, all},
+        {"outline of a circle", {50, 50, 350, 350, 150, 150}, {60, 60, 340, 340, 140, 140}, all},
+        {"outline with a sharp inside", {10, 20, 210, 420, 12, 12}, {30, 40, 190, 400, 0, 0}, all},
+        {"clipped outline", {10, 20, 210, 420, 40, 40}, {25, 35, 195, 405, 25, 25}, {0, 100, 120, 330}},
+    };
+    std::vector<SDL_Rect> spans;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ring = c.inner.x1 > c.inner.x0;
+        if (ring)
+            backend::RingSpans(c.outer, c.inner, c.clip, spans);
+        else
+            backend::FillSpans(c.outer, c.clip, spans);
+        std::vector<int> covered(400 * 500);
+        for (const SDL_Rect& r : spans) {
+            ASSERT_TRUE(r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= 400 && r.y + r.h <= 500);
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) ++covered[y * 400 + x];
+        }
+        // The straight middle is one rectangle (two for an outline), whatever the height.
+        EXPECT_LE(spans.size(), 4 * (static_cast<size_t>(c.outer.ry) + 2));
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 400; ++x) {
+                int n = covered[y * 400 + x];
+                ASSERT_LE(n, 1) << "(" << x << "," << y << ") covered twice";
+                float out = InsideShape(c.outer, x, y), in = InsideShape(c.inner, x, y);
+                if (std::fabs(out) < 0.05f || std::fabs(in) < 0.05f) continue;  // on a boundary
+                bool inRows = y >= c.clip.y && y < c.clip.y + c.clip.h;         // SDL clips the columns
+                ASSERT_EQ(n == 1, out > 0 && in < 0 && inRows) << "(" << x << "," << y << ")";
+            }
+    }
 }
 
 }  // namespace
