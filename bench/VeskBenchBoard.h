@@ -15,6 +15,30 @@
 #include "design/VeskTemplates.h"
 #include "engine/Scene.h"
 
+// Cards with mixed flags (bonds in pairs of equal base) in each row, as many as `rowLengths` gives, and
+// eight effects across the rows.
+inline void FillVeskBenchBoard(VeskManager& board, const std::array<int, 6>& rowLengths) {
+    for (int r = 0; r < 6; ++r)
+        for (int i = 0; i < rowLengths[r]; ++i) {
+            int k = r * 7 + i;
+            Konstanty::CardVesk c(1 + (i / 2) % 9, 0, k % 5 == 0 ? 2 : 0, k % 11 == 0, k % 3 == 0,
+                                  k % 17 == 4, k % 7 == 1, k % 6 == 2, k % 13 == 5, k % 9 == 3);
+            engine::Instantiate(board.cardPrefab, *board.rows[r])
+                .GetComponent<CardControllerVesk>()
+                ->SetCard(c);
+        }
+    const std::pair<int, VeskEffectKind> effects[] = {
+        {0, VeskEffectKind::Frost},        {3, VeskEffectKind::Frost},      {1, VeskEffectKind::Lezak},
+        {2, VeskEffectKind::Yrden},        {4, VeskEffectKind::Rozbresk},   {4, VeskEffectKind::Hrom},
+        {5, VeskEffectKind::DablovaPecka}, {5, VeskEffectKind::KrvavyMesic}};
+    for (auto [row, kind] : effects) engine::Instantiate(VeskEffectTemplate(kind), *board.effects[row]);
+}
+
+// Every row the same number of cards.
+inline void FillVeskBenchBoard(VeskManager& board, int cardsPerRow) {
+    FillVeskBenchBoard(board, {cardsPerRow, cardsPerRow, cardsPerRow, cardsPerRow, cardsPerRow, cardsPerRow});
+}
+
 struct VeskBenchBoard {
     backend::NullPlatform platform;
     engine::Scene scene{platform};
@@ -51,21 +75,7 @@ struct VeskBenchBoard {
         manager = VeskManager::instance;
         score = VeskScoreManager::instance;
 
-        for (int r = 0; r < 6; ++r)
-            for (int i = 0; i < rowLengths[r]; ++i) {
-                int k = r * 7 + i;
-                Konstanty::CardVesk c(1 + (i / 2) % 9, 0, k % 5 == 0 ? 2 : 0, k % 11 == 0, k % 3 == 0,
-                                      k % 17 == 4, k % 7 == 1, k % 6 == 2, k % 13 == 5, k % 9 == 3);
-                engine::Instantiate(manager->cardPrefab, *manager->rows[r])
-                    .GetComponent<CardControllerVesk>()
-                    ->SetCard(c);
-            }
-        const std::pair<int, VeskEffectKind> effects[] = {
-            {0, VeskEffectKind::Frost},        {3, VeskEffectKind::Frost},      {1, VeskEffectKind::Lezak},
-            {2, VeskEffectKind::Yrden},        {4, VeskEffectKind::Rozbresk},   {4, VeskEffectKind::Hrom},
-            {5, VeskEffectKind::DablovaPecka}, {5, VeskEffectKind::KrvavyMesic}};
-        for (auto [row, kind] : effects)
-            engine::Instantiate(VeskEffectTemplate(kind), *manager->effects[row]);
+        FillVeskBenchBoard(*manager, rowLengths);
         scene.Advance(1.0 / 60);
     }
 };

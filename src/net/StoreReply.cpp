@@ -41,8 +41,9 @@ StoreVerdict JudgeStoreAnswer(long httpStatus, std::string_view body) {
     }
     StoreErrorReply reply = ParseStoreErrorReply(body);
     verdict.reason = "HTTP " + std::to_string(httpStatus);
-    if (!reply.status.empty()) verdict.reason += " " + Printable(reply.status);
-    if (!reply.message.empty()) verdict.reason += ": " + Printable(reply.message);
+    // Appended piece by piece: g++ 12 warns falsely about `"literal" + std::string` in optimised builds.
+    if (!reply.status.empty()) verdict.reason.append(" ").append(Printable(reply.status));
+    if (!reply.message.empty()) verdict.reason.append(": ").append(Printable(reply.message));
     if (httpStatus == 409) {
         // The protocol answers 409 both for an id that exists and for an aborted write: only the first
         // means that an earlier try got through.

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "backend/sdl/Fonts.h"
+#include "backend/sdl/PictureTextures.h"
+#include "backend/sdl/SceneRenderer.h"
 #include "backend/sdl/Screenshot.h"
+#include "backend/sdl/ShapeSpans.h"
 #include "engine/Image.h"
+#include "engine/Pictures.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/TextInput.h"
@@ -47,6 +54,13 @@ class RenderTest : public ::testing::Test {
         o.SetSize({r.w, r.h});
         o.AddComponent<Image>(color);
         return o;
+    }
+
+    void Outlined(const char* name, engine::Rect r, Color color, float radius, Color outline, float width) {
+        auto* image = Box(app.root(), name, r, color).GetComponent<Image>();
+        image->cornerRadius = radius;
+        image->outline = outline;
+        image->outlineWidth = width;
     }
 
     void Render(int w = 540, int h = 960) {
@@ -113,17 +127,47 @@ TEST_F(RenderTest, HalfTurnedSideIsMirroredThroughItsPivot) {
 }
 
 TEST_F(RenderTest, RoundedOutlineFollowsTheCurve) {
-    auto& knob = Box(app.root(), "Knob", {200, 200, 400, 400}, {0, 0, 1, 1});
-    auto* image = knob.GetComponent<Image>();
-    image->cornerRadius = 200;
-    image->outline = {1, 0, 0, 1};
-    image->outlineWidth = 20;
+    Outlined("Knob", {200, 200, 400, 400}, {0, 0, 1, 1}, 200, {1, 0, 0, 1}, 20);
     Render();
     EXPECT_EQ(At(200, 200), kBlue);
     EXPECT_EQ(At(103, 200), kRed);    // on the ring, left middle
     EXPECT_EQ(At(200, 296), kRed);    // bottom middle
     EXPECT_EQ(At(104, 104), kWhite);  // the bounding box's corner stays outside the circle
     EXPECT_EQ(At(296, 104), kWhite);
+}
+
+// How far the point lies inside the rounded rectangle (x0, y0)-(x1, y1) of corner radius r; negative outside.
+float Inside(float x, float y, float x0, float y0, float x1, float y1, float r) {
+    float dx = std::max({x0 + r - x, x - (x1 - r), 0.0f}), dy = std::max({y0 + r - y, y - (y1 - r), 0.0f});
+    if (dx > 0 && dy > 0) return r - std::hypot(dx, dy);
+    return std::min({x - x0, x1 - x, y - y0, y1 - y});
+}
+
+TEST_F(RenderTest, TranslucentRoundedShapeBlendsEachPixelOnce) {
+    // The rows of a rounded shape, and the two sides of its outline, must not overlap: a pixel covered twice
+    // comes out darker than one blend of half-transparent black over white.
+    Outlined("Plate", {200, 200, 600, 400}, {0, 0, 0, 0.5f}, 120, {0, 0, 0, 0.5f}, 30);
+    Render();
+    int fill = 0, ring = 0;
+    for (int y = 95; y < 305; ++y)
+        for (int x = 95; x < 405; ++x) {
+            float cx = x + 0.5f, cy = y + 0.5f;
+            float outer = Inside(cx, cy, 100, 100, 400, 300, 60),
+                  inner = Inside(cx, cy, 115, 115, 385, 285, 45);
+            Rgb c = At(x, y);
+            if (inner > 1.5f) {
+                ++fill;
+                ASSERT_TRUE(c.r >= 126 && c.r <= 129) << "(" << x << "," << y << ") " << c;  // one blend
+            } else if (inner < -1.5f && outer > 1.5f) {
+                ++ring;
+                ASSERT_TRUE(c.r >= 62 && c.r <= 66)
+                    << "(" << x << "," << y << ") " << c;  // fill, then outline
+            } else if (outer < -1.5f) {
+                ASSERT_EQ(c, kWhite) << "(" << x << "," << y << ")";
+            }
+        }
+    EXPECT_GT(fill, 40000);
+    EXPECT_GT(ring, 6000);
 }
 
 TEST_F(RenderTest, TiltSquashesVertically) {
@@ -194,6 +238,113 @@ TEST_F(RenderTest, FocusedInputShowsACaretAfterItsText) {
     input.SetFocused(true);
     Render();
     EXPECT_GT(DarkPixels(50, 200, 56, 280), 20);  // at the field's left edge while empty
+}
+
+TEST_F(RenderTest, LabelTextureIsMadeOncePerTextAndReused) {
+    auto& label = app.root().CreateChild("Clock");
+    label.SetSize({600, 200});
+    auto& text = label.AddComponent<engine::Text>("00:59", 80);
+    app.frames(1);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        backend::SceneRenderer drawer(renderer, fonts);
+        auto draw = [&] {
+            drawer.Draw(app.root(), app.scene.referenceSize());
+            return drawer.cachedTexts();
+        };
+        EXPECT_EQ(draw(), 1u);
+        EXPECT_EQ(draw(), 1u);  // unchanged: the same texture
+        text.text = "00:58";
+        EXPECT_EQ(draw(), 2u);
+        text.text = "00:59";
+        EXPECT_EQ(draw(), 2u);  // a text shown before: its texture again
+        text.color = {1, 0, 0, 1};
+        EXPECT_EQ(draw(), 3u);  // a new colour is new pixels
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(RenderTest, PictureIsScaledOncePerSizeAndOldSizesAreDropped) {
+    engine::PictureLibrary::Register("test/checker", [] {
+        engine::Picture p;
+        p.width = p.height = 2;
+        p.rgba = {255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255};
+        return p;
+    });
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        backend::PictureTextures pictures(renderer);
+        SDL_Texture* first = pictures.GetAtSize("test/checker", 540, 960).texture;
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(pictures.GetAtSize("test/checker", 540, 960).opaque);
+        pictures.EndDraw();
+        EXPECT_EQ(pictures.GetAtSize("test/checker", 540, 960).texture, first);  // the next frame copies it
+        EXPECT_EQ(pictures.GetAtSize("nothing/such", 540, 960).texture, nullptr);
+        for (std::uint64_t pass = 0; pass <= backend::PictureTextures::kKeepScaledDraws + 1; ++pass) {
+            pictures.GetAtSize("test/checker", 600, 960);  // the window was resized
+            pictures.EndDraw();
+        }
+        EXPECT_EQ(pictures.scaledSizes(), 1u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// How far the pixel centre lies inside the shape (its elliptic corners stretched round); negative outside.
+float InsideShape(const backend::PixelShape& s, int x, int y) {
+    if (s.x1 <= s.x0 || s.y1 <= s.y0) return -1;
+    float k = s.ry > 0 ? s.rx / s.ry : 1;
+    return Inside(x + 0.5f, (y + 0.5f) * k, s.x0, s.y0 * k, s.x1, s.y1 * k, s.rx);
+}
+
+TEST(ShapeSpans, CoverEachPixelWhoseCentreIsInsideOnceWithAFewRectangles) {
+    using backend::PixelShape;
+    struct Case {
+        const char* name;
+        PixelShape outer, inner;  // an empty inner: a filled shape
+        SDL_Rect clip;
+    };
+    const SDL_Rect all{0, 0, 400, 500};
+    const Case cases[] = {
+        {"plate", {10, 20, 210, 420, 37.3f, 37.3f}, {}, all},
+        {"circle", {50, 50, 350, 350, 150, 150}, {}, all},
+        {"tilted corners", {10, 20, 390, 220, 60, 25}, {}, all},
+        {"sharp corners", {10, 20, 210, 420, 0, 0}, {}, all},
+        {"clipped through the corners", {10, 20, 210, 420, 37.3f, 37.3f}, {}, {30, 40, 100, 300}},
+        {"outline", {10, 20, 210, 420, 40, 40}, {25, 35, 195, 405, 25, 25}, all},
+        {"outline of a circle", {50, 50, 350, 350, 150, 150}, {60, 60, 340, 340, 140, 140}, all},
+        {"outline with a sharp inside", {10, 20, 210, 420, 12, 12}, {30, 40, 190, 400, 0, 0}, all},
+        {"clipped outline", {10, 20, 210, 420, 40, 40}, {25, 35, 195, 405, 25, 25}, {0, 100, 120, 330}},
+    };
+    std::vector<SDL_Rect> spans;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ring = c.inner.x1 > c.inner.x0;
+        if (ring)
+            backend::RingSpans(c.outer, c.inner, c.clip, spans);
+        else
+            backend::FillSpans(c.outer, c.clip, spans);
+        std::vector<int> covered(400 * 500);
+        for (const SDL_Rect& r : spans) {
+            ASSERT_TRUE(r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= 400 && r.y + r.h <= 500);
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) ++covered[y * 400 + x];
+        }
+        // The straight middle is one rectangle (two for an outline), whatever the height.
+        EXPECT_LE(spans.size(), 4 * (static_cast<size_t>(c.outer.ry) + 2));
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 400; ++x) {
+                int n = covered[y * 400 + x];
+                ASSERT_LE(n, 1) << "(" << x << "," << y << ") covered twice";
+                float out = InsideShape(c.outer, x, y), in = InsideShape(c.inner, x, y);
+                if (std::fabs(out) < 0.05f || std::fabs(in) < 0.05f) continue;  // on a boundary
+                bool inRows = y >= c.clip.y && y < c.clip.y + c.clip.h;         // SDL clips the columns
+                ASSERT_EQ(n == 1, out > 0 && in < 0 && inRows) << "(" << x << "," << y << ")";
+            }
+    }
 }
 
 }  // namespace

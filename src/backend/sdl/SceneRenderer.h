@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <memory>
 
 #include "backend/sdl/Fonts.h"
 #include "backend/sdl/Letterbox.h"
-#include "backend/sdl/PictureTextures.h"
+#include "backend/sdl/ShapePainter.h"
 #include "backend/sdl/TextCache.h"
 #include "engine/Math.h"
 
@@ -22,6 +22,8 @@ namespace backend {
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, Fonts& fonts);
+    // Draws shapes and pictures through painter instead of the fast way (for comparing frames).
+    SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::unique_ptr<ShapePainter> painter);
 
     // Clears the output and draws root's active subtree in child order. The caller presents.
     void Draw(const engine::Object& root, engine::Vec2 referenceSize);
@@ -32,24 +34,15 @@ class SceneRenderer {
 
   private:
     void DrawObject(const engine::Object& o, const engine::Affine& parent, SDL_Rect clip);
-    void FillShape(const engine::Rect& r, float radius, const engine::Affine& m, engine::Color color);
-    void StrokeShape(const engine::Rect& r, float radius, float width, const engine::Affine& m,
-                     engine::Color color);
-    void DrawTexture(SDL_Texture* texture, const engine::Rect& r, const engine::Affine& m);
     void DrawText(const engine::Text& text, const engine::Rect& r, const engine::Affine& m);
     void DrawCaret(const engine::Text& label);
-    static int CornerSteps(float radius, const engine::Affine& m);
-    void Outline(const engine::Rect& r, float radius, int steps, const engine::Affine& m,
-                 std::vector<SDL_FPoint>& out) const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     TextCache texts_;
-    PictureTextures pictures_;
+    std::unique_ptr<ShapePainter> painter_;
     Letterbox box_;
     engine::Affine screen_;
-    std::vector<SDL_FPoint> outer_, inner_;
-    std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace backend

@@ -5,49 +5,41 @@
 
 namespace backend {
 
-TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+const TextCache::Entry& TextCache::Get(const Key& key) {
+    return entries_.Get(key, [&] { return Render(key); });
 }
 
-const TextCache::Entry& TextCache::Get(const Key& key) {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        Entry entry;
-        // A carriage return has no glyph (the font draws a box for it); CR LF breaks a line as LF does.
-        std::string shown = key.text;
-        std::erase(shown, '\r');
-        if (!shown.empty()) {
-            int size = FittingSize(shown, key.pixelSize, key.bold, key.fitWidth, key.wrapWidth > 0);
-            TTF_Font* font = fonts_.Get(size, key.bold);
-            SDL_Color color{static_cast<Uint8>(key.rgba >> 24), static_cast<Uint8>(key.rgba >> 16),
-                            static_cast<Uint8>(key.rgba >> 8), 255};
-            SDL_Surface* surface = nullptr;
-            if (key.wrapWidth > 0 || shown.find('\n') != std::string::npos) {  // 0 breaks at newlines only
-                int align = key.align == engine::HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                            : key.align == engine::HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_LEFT;
-                TTF_SetFontWrappedAlign(font, align);
-                surface = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), color,
-                                                         static_cast<Uint32>(key.wrapWidth));
-            } else {
-                surface = TTF_RenderUTF8_Blended(font, shown.c_str(), color);
-            }
-            if (surface) {
-                entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                entry.width = surface->w;
-                entry.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (entry.texture) {
-                    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureAlphaMod(entry.texture, static_cast<Uint8>(key.rgba & 0xff));
-                }
-            }
-        }
-        it = entries_.emplace(key, entry).first;
+TextCache::Entry TextCache::Render(const Key& key) {
+    Entry entry;
+    // A carriage return has no glyph (the font draws a box for it); CR LF breaks a line as LF does.
+    std::string shown = key.text;
+    std::erase(shown, '\r');
+    if (shown.empty()) return entry;
+    int size = FittingSize(shown, key.pixelSize, key.bold, key.fitWidth, key.wrapWidth > 0);
+    TTF_Font* font = fonts_.Get(size, key.bold);
+    SDL_Color color{static_cast<Uint8>(key.rgba >> 24), static_cast<Uint8>(key.rgba >> 16),
+                    static_cast<Uint8>(key.rgba >> 8), 255};
+    SDL_Surface* surface = nullptr;
+    if (key.wrapWidth > 0 || shown.find('\n') != std::string::npos) {  // 0 breaks at newlines only
+        int align = key.align == engine::HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                    : key.align == engine::HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_LEFT;
+        TTF_SetFontWrappedAlign(font, align);
+        surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), color, static_cast<Uint32>(key.wrapWidth));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, shown.c_str(), color);
     }
-    it->second.lastUsed = draw_;
-    return it->second;
+    if (!surface) return entry;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(entry.texture, static_cast<Uint8>(key.rgba & 0xff));
+    }
+    return entry;
 }
 
 int TextCache::FittingSize(const std::string& text, int pixelSize, bool bold, int width, bool wrapped) {
@@ -79,18 +71,6 @@ int TextCache::MeasureWidth(const std::string& text, int pixelSize, bool bold) {
     int w = 0, h = 0;
     if (text.empty() || TTF_SizeUTF8(fonts_.Get(pixelSize, bold), text.c_str(), &w, &h) != 0) return 0;
     return w;
-}
-
-void TextCache::EndDraw() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (draw_ - it->second.lastUsed > kKeepDraws) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    ++draw_;
 }
 
 }  // namespace backend

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <tuple>
 
 #include "backend/sdl/Fonts.h"
+#include "backend/sdl/TextureCache.h"
 #include "engine/Text.h"
 
 namespace backend {
@@ -27,36 +27,29 @@ class TextCache {
         auto Tie() const { return std::tie(text, pixelSize, bold, wrapWidth, fitWidth, rgba, align); }
         friend bool operator<(const Key& a, const Key& b) { return a.Tie() < b.Tie(); }
     };
-    struct Entry {
-        SDL_Texture* texture = nullptr;  // null for empty text
-        int width = 0, height = 0;
-        std::uint64_t lastUsed = 0;
-    };
+    using Entry = TextureCache<Key>::Entry;
 
     TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
-    ~TextCache();
-    TextCache(const TextCache&) = delete;
-    TextCache& operator=(const TextCache&) = delete;
 
     const Entry& Get(const Key& key);
     // Width in pixels of one line of text.
     int MeasureWidth(const std::string& text, int pixelSize, bool bold);
     // Ends one drawing pass: drops textures not used in the last kKeepDraws passes.
-    void EndDraw();
+    void EndDraw() { entries_.EndDraw(); }
     size_t size() const { return entries_.size(); }
 
     static constexpr std::uint64_t kKeepDraws = 120;
     static constexpr int kMinPixelSize = 6;
 
   private:
+    Entry Render(const Key& key);
     // The largest size up to pixelSize at which no word (wrapped text) or line fits outside `width`, so
     // that a long word is never broken in the middle.
     int FittingSize(const std::string& text, int pixelSize, bool bold, int width, bool wrapped);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::map<Key, Entry> entries_;
-    std::uint64_t draw_ = 1;
+    TextureCache<Key> entries_{kKeepDraws};
 };
 
 }  // namespace backend
