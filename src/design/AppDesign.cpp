@@ -7,6 +7,7 @@
 #include "design/ShellValues.h"
 #include "design/VeskBoardActionsDesign.h"
 #include "design/VeskPageDesign.h"
+#include "design/board_classic/KardelPageDesign.h"
 
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
@@ -24,7 +25,6 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     }
     using Pages = MenuManager::Pages;
     BuildHomePage(shell.page(Pages::Home), shell);
-    BuildTitledPage(shell.page(Pages::Kardel), shell, "Kardel");
     BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
 
     engine::Object& vesk = shell.page(Pages::Vesk);
@@ -33,6 +33,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildVeskMatchAids(vesk, config);
     BuildVeskRecordPanels(vesk, config);
     engine::Object& kardel = shell.page(Pages::Kardel);
+    BuildKardelPage(kardel, config);
     BuildKardelCoinPanel(kardel, config);
 
     BuildNastaveniPage(shell.page(Pages::Nastaveni), shell);
