@@ -6,6 +6,7 @@
 #include "board_classic/CardController.h"
 #include "board_classic/KardelManager.h"
 #include "board_classic/NewObjectInfo.h"
+#include "common/Konstanty.h"
 #include "design/ControllerSlots.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelTemplates.h"
