@@ -11,6 +11,7 @@
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelTemplates.h"
 #include "engine/Automation.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "support/TestApp.h"
