@@ -18,6 +18,12 @@ void Colour(const engine::Ref<engine::Object>& icon, bool set, Color32 whenSet) 
         if (engine::Image* image = o->image()) image->color = (set ? whenSet : Konstanty::BLACK).ToColor();
 }
 
+// The editor's flag controls: only the flag and its icon change.
+void Flip(bool& flag, const engine::Ref<engine::Object>& icon, Color32 whenSet) {
+    flag = !flag;
+    Colour(icon, flag, whenSet);
+}
+
 void Write(const engine::Ref<engine::Text>& label, std::int32_t value) {
     if (engine::Text* t = label.get()) t->text = std::to_string(value);
 }
@@ -86,23 +92,19 @@ void CardController::setBasePower(int up) {
 }
 
 void CardController::setHero() {
-    isHero = !isHero;
-    Colour(heroGameObject, isHero, Konstanty::GOLD);
+    Flip(isHero, heroGameObject, Konstanty::GOLD);
 }
 
 void CardController::setHand() {
-    isHand = !isHand;
-    Colour(handGameObject, isHand, Konstanty::SELECTED_GREEN);
+    Flip(isHand, handGameObject, Konstanty::SELECTED_GREEN);
 }
 
 void CardController::setHorn() {
-    isHorn = !isHorn;
-    Colour(hornGameObject, isHorn, Konstanty::SELECTED_GREEN);
+    Flip(isHorn, hornGameObject, Konstanty::SELECTED_GREEN);
 }
 
 void CardController::setPlus() {
-    isPlus = !isPlus;
-    Colour(plusGameObject, isPlus, Konstanty::SELECTED_GREEN);
+    Flip(isPlus, plusGameObject, Konstanty::SELECTED_GREEN);
 }
 
 void CardController::setLook(int look) {
