@@ -120,6 +120,13 @@ TEST(KardelBoardDrop, NewCardTakesItsPlayersLookAndOpensTheEditorTurnedToHim) {
         EXPECT_EQ(f.manager->TmpCardController(), &card);
         EXPECT_EQ(f.parts.editor.card->object().localRotation().z, c.turn);
         EXPECT_EQ(f.parts.editor.trash->localRotation().z, c.turn);
+        // The delete control stays at the near side of the editor card for the player who reads it.
+        f.app.frames(1);
+        const float cardY = f.parts.editor.card->object().worldBounds().Center().y;
+        const float trashY = f.parts.editor.trash->worldBounds().Center().y;
+        EXPECT_EQ(trashY > cardY, c.turn == 0) << "card at " << cardY << ", delete control at " << trashY;
+        f.app.tap("Pages/Kardel/CardEditPanel/Smazat");
+        EXPECT_EQ(f.cards(c.row), 0u);
         // The template's values: base 0, no flags.
         EXPECT_EQ(f.parts.editor.card->powerText->text, "0");
         for (engine::Object* flag : f.parts.editor.flags)
