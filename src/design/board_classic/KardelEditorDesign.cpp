@@ -68,7 +68,6 @@ KardelEditorParts BuildKardelEditor(engine::Object& page) {
                                           {200, 130}, v::kStep, [ref, step] {
                                               if (ref) ref->setBasePower(step);
                                           });
-        parts.steps[i]->Find("Label")->GetComponent<engine::Text>()->fontSize = 56;
     }
 
     for (size_t i = 0; i < parts.flags.size(); ++i) {
