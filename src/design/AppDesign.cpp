@@ -7,6 +7,7 @@
 #include "design/ShellValues.h"
 #include "design/VeskBoardActionsDesign.h"
 #include "design/VeskPageDesign.h"
+#include "design/board_classic/KardelPageDesign.h"
 #include "design/round_robin/RoundRobinPageDesign.h"
 #include "records/CloudStoreManager.h"
 #include "shell/NoticeBoard.h"
@@ -27,7 +28,6 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     }
     using Pages = MenuManager::Pages;
     NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
-    BuildTitledPage(shell.page(Pages::Kardel), shell, "Kardel");
     BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
     RoundRobinPage roundRobin = BuildRoundRobinPage(
         shell.page(Pages::Turnaj), ControllerSlot(root, "TurnajManagerUnused"), config.dataDir);
@@ -41,6 +41,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
         if (board) board->Post(text);
     };
     engine::Object& kardel = shell.page(Pages::Kardel);
+    BuildKardelPage(kardel, config);
     BuildKardelCoinPanel(kardel, config);
 
     BuildNastaveniPage(shell.page(Pages::Nastaveni), shell);

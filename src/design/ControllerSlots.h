@@ -13,6 +13,7 @@ inline constexpr std::string_view kControllerSlots[] = {
     "TestManager",        // a test build mutes the music
     "TestovaniManager",
     "VeskScoreManager",   // recounts the empty board and posts its totals
+    "KardelManager",      // recounts the empty classic board
     "BRAXO_API",
     "TimerManager",
     "TimerBetwennRoundsController",

@@ -63,7 +63,7 @@ NoticeBoard& BuildHomePage(engine::Object& page, ShellDesign& shell) {
         {"Hráči kladou skutečné karty na stůl a jeden z nich je zrcadlí v aplikaci. Aplikace po každé "
          "změně přepočítá sílu každé karty, součty řad i celkové body obou hráčů.",
          "Co aplikace nabízí:\n"
-         "• Kardel – body podle klasických pravidel (připravujeme)\n"
+         "• Kardel – body podle klasických pravidel\n"
          "• Vesk – body naší varianty s efekty řad\n"
          "• hod mincí o začínajícího hráče\n"
          "• šachové hodiny a odpočty časované hry\n"

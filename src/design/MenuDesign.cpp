@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board_classic/KardelManager.h"
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
 #include "design/ShellDesign.h"
@@ -86,6 +87,14 @@ engine::Object& BuildVeskSubMenu(engine::Object& root) {
     return menu;
 }
 
+engine::Object& BuildKardelSubMenu(engine::Object& root) {
+    engine::Object& menu = BuildSubMenu(root, Pages::Kardel, 1);
+    ShellWidgets::Button(menu, "BtnNovaHra", "Nová hra", [] {
+        if (KardelManager::instance) KardelManager::instance->newGame();
+    });
+    return menu;
+}
+
 }  // namespace
 
 void BuildMenu(engine::Object& root, ShellDesign& shell) {
@@ -98,6 +107,7 @@ void BuildMenu(engine::Object& root, ShellDesign& shell) {
     auto& menu = ControllerSlot(root, "MenuManager").AddComponent<MenuManager>();
     menu.textsApplicationVersion = shell.versionLabels;
     engine::Object& veskMenu = BuildVeskSubMenu(root);
+    engine::Object& kardelMenu = BuildKardelSubMenu(root);
     for (size_t i = 0; i < shell.pages.size(); ++i) {
         auto page = static_cast<Pages>(i);
         MenuButton button = BuildMenuButton(bar, page);
@@ -107,6 +117,7 @@ void BuildMenu(engine::Object& root, ShellDesign& shell) {
         record.menuButtonText = button.text;
         record.type = page;
         if (page == Pages::Vesk) record.nabidkaGO = veskMenu;
+        if (page == Pages::Kardel) record.nabidkaGO = kardelMenu;
         menu.pages.push_back(record);
     }
 }

@@ -1,0 +1,113 @@
+#include "board_classic/CardController.h"
+
+#include <string>
+
+#include "board_classic/KardelManager.h"
+#include "common/Konstanty.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::Object>& o, bool shown) {
+    if (engine::Object* p = o.get()) p->SetActive(shown);
+}
+
+void Colour(const engine::Ref<engine::Object>& icon, bool set, Color32 whenSet) {
+    if (engine::Object* o = icon.get())
+        if (engine::Image* image = o->image()) image->color = (set ? whenSet : Konstanty::BLACK).ToColor();
+}
+
+// The editor's flag controls: only the flag and its icon change.
+void Flip(bool& flag, const engine::Ref<engine::Object>& icon, Color32 whenSet) {
+    flag = !flag;
+    Colour(icon, flag, whenSet);
+}
+
+void Write(const engine::Ref<engine::Text>& label, std::int32_t value) {
+    if (engine::Text* t = label.get()) t->text = std::to_string(value);
+}
+
+void WritePower(const engine::Ref<engine::Text>& label, const std::string& text, engine::Color colour) {
+    if (engine::Text* t = label.get()) {
+        t->text = text;
+        t->color = colour;
+    }
+}
+
+}  // namespace
+
+void CardController::OnCreate() {
+    object().SetTag("NewObject");
+}
+
+void CardController::OnFirstRun() {
+    UpdateCard();
+}
+
+void CardController::OpenEdit() {
+    engine::Scene* s = scene();
+    engine::Object* holder = s ? s->root().FindWithTag("KardelManager") : nullptr;
+    KardelManager* manager = holder ? holder->GetComponent<KardelManager>() : nullptr;
+    if (!manager) return;
+    manager->SetTmpCardController(this);
+    manager->SetBasePower(basePower);
+    manager->SetHero(isHero);
+    manager->SetHand(isHand);
+    manager->SetHorn(isHorn);
+    manager->SetPlus(isPlus);
+    manager->OpenEdit();
+}
+
+void CardController::UpdateCard() {
+    Write(powerText, basePower);
+    Colour(heroGameObject, isHero, Konstanty::GOLD);
+    Colour(handGameObject, isHand, Konstanty::SELECTED_GREEN);
+    Colour(hornGameObject, isHorn, Konstanty::SELECTED_GREEN);
+    Colour(plusGameObject, isPlus, Konstanty::SELECTED_GREEN);
+
+    // A hero is gold whatever its strength; the others show how the rules moved them.
+    Color32 colour = Konstanty::BLACK;
+    if (isHero)
+        colour = Konstanty::GOLD;
+    else if (power > basePower)
+        colour = Konstanty::SELECTED_GREEN;
+    else if (power < basePower)
+        colour = Konstanty::RED;
+    const std::string text = std::to_string(power);
+    WritePower(powerLeftText, text, colour.ToColor());
+    WritePower(powerRightText, text, colour.ToColor());
+    Show(handLeftGameObject, isHand);
+    Show(hornLeftGameObject, isHorn);
+    Show(plusLeftGameObject, isPlus);
+    Show(handRightGameObject, isHand);
+    Show(hornRightGameObject, isHorn);
+    Show(plusRightGameObject, isPlus);
+}
+
+void CardController::setBasePower(int up) {
+    // Refused silently below zero; the label shows the value either way.
+    if (basePower + up >= 0) basePower += up;
+    Write(powerText, basePower);
+}
+
+void CardController::setHero() {
+    Flip(isHero, heroGameObject, Konstanty::GOLD);
+}
+
+void CardController::setHand() {
+    Flip(isHand, handGameObject, Konstanty::SELECTED_GREEN);
+}
+
+void CardController::setHorn() {
+    Flip(isHorn, hornGameObject, Konstanty::SELECTED_GREEN);
+}
+
+void CardController::setPlus() {
+    Flip(isPlus, plusGameObject, Konstanty::SELECTED_GREEN);
+}
+
+void CardController::setLook(int look) {
+    for (auto& l : looks) Show(l, false);
+    if (look >= 0 && static_cast<size_t>(look) < looks.size()) Show(looks[static_cast<size_t>(look)], true);
+}
