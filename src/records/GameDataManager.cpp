@@ -103,26 +103,29 @@ void GameDataManager::OnClickSetFrakce2(const std::string& frakce) {
     OnFactionPicked(goVyberFrakce2);
 }
 
-void GameDataManager::ShowOutcome(const char* text) {
+void GameDataManager::ShowOutcome(const char* text, bool reopen) {
     if (txtDekovani) txtDekovani->text = text;
-    SetShown(goPanelDekovani, true);
+    if (reopen) SetShown(goPanelDekovani, true);
 }
 
 void GameDataManager::SentGameData() {
     completeGameData();
     // The panel claims nothing until the store has answered, which takes a frame or two.
-    ShowOutcome(kTextUkladani);
+    ShowOutcome(kTextUkladani, true);
     CloudStoreManager* cloud = CloudStoreManager::instance;
     if (!cloud) {
-        ShowOutcome(kTextNeulozeno);
+        ShowOutcome(kTextNeulozeno, true);
     } else {
         cloud->submitGame(gameData, [self = engine::Ref<GameDataManager>(this),
                                      store = engine::Ref<CloudStoreManager>(cloud)](bool committed) {
             if (!self) return;
             bool uploads = store && store->uploads();
-            // Shown again when it fails: the players must learn that the record is lost even if they closed
-            // it.
-            self->ShowOutcome(!committed ? kTextNeulozeno : uploads ? kTextOdeslano : kTextUlozenoVZarizeni);
+            // Shown again only when it fails: the players must learn that the record is lost even if they
+            // closed the panel, while a good outcome must not cover the next match's toss.
+            if (!committed)
+                self->ShowOutcome(kTextNeulozeno, true);
+            else
+                self->ShowOutcome(uploads ? kTextOdeslano : kTextUlozenoVZarizeni, false);
         });
     }
     ReportDataSent();

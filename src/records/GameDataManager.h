@@ -61,7 +61,8 @@ class GameDataManager : public engine::Behaviour {
     void StoreRound(std::int32_t bodyHrac1, std::int32_t bodyHrac2);
     void OnFactionPicked(const engine::Ref<engine::Object>& group);
     static void SetShown(const engine::Ref<engine::Object>& o, bool shown);
-    void ShowOutcome(const char* text);
+    // Writes the thank-you panel's text; `reopen` shows the panel even if the players have closed it.
+    void ShowOutcome(const char* text, bool reopen);
     static void ReportDataSent();
     bool IsTest() const;
 

@@ -92,6 +92,35 @@ TEST_P(RecordOutcome, ThePanelSaysWhatBecameOfTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Records, RecordOutcome, testing::ValuesIn(kOutcomes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Closed while the record is still being saved: a good outcome leaves it closed (the next match's toss is
+// under it), a lost record opens it again.
+TEST(RecordOutcome, APanelClosedWhileSavingReopensOnlyForALostRecord) {
+    for (const OutcomeCase* c : {&kOutcomes[0], &kOutcomes[2]}) {
+        SCOPED_TRACE(c->name);
+        TempDir dir;
+        AppConfig config;
+        if (c->folder == Folder::Unwritable) {
+            std::ofstream(dir.path() / "file") << "a file where the data folder should be";
+            config.dataDir = dir.path() / "file" / "data";
+        }
+        RecordsApp app(config);
+        GameDataManager& records = app.records();
+        records.NextRound(10, 8);
+        records.NextRound(7, 9);
+        records.SendData(12, 12);
+        app.tap("Pages/Vesk/PanelPotvrzeniOdeslani/Box/BtnPoslat");
+        app.tap("Pages/Vesk/PanelVyberFrakce/VyberFrakce1/BtnMO");
+        // The last pick without a frame, and the panel closed before the store's answer can come back.
+        records.OnClickSetFrakce2("SK");
+        auto& text = app.at(kThanks + "/Box/Text").GetComponent<engine::Text>()->text;
+        ASSERT_EQ(text, GameDataManager::kTextUkladani);
+        app.at(kThanks).SetActive(false);
+        ASSERT_TRUE(app.framesUntil([&] { return text != GameDataManager::kTextUkladani; }));
+        EXPECT_EQ(text, c->panelSays);
+        EXPECT_EQ(app.at(kThanks).activeSelf(), c->listed == nullptr);
+    }
+}
+
 TEST(RecordOutcome, AStoreThatIsNotOursIsToldToThePlayersOnce) {
     TempDir dir;
     {
