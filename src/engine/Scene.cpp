@@ -141,13 +141,21 @@ void Scene::RunFrameSteps() {
 }
 
 void Scene::Advance(double dt) {
+    Step(dt, true);
+}
+
+void Scene::CatchUp(double dt) {
+    Step(dt, false);
+}
+
+void Scene::Step(double dt, bool dispatchInput) {
     frameRequested_ = false;
     wakeAt_.reset();
     clock_.Advance(dt);
     routines_.SetNow(clock_.time());
     if (!toCreate_.empty()) RunCreations();
     if (!toStart_.empty()) RunFirstRuns();
-    events_.Dispatch();
+    if (dispatchInput) events_.Dispatch();
     RunFrameSteps();
 
     routines_.RunDue();

@@ -49,6 +49,10 @@ class Scene {
     void SetReferenceSize(Vec2 size) { root_->SetSize(size); }
 
     void Advance(double dt);
+    // A frame of dt seconds that leaves the queued input for the next one. Input that ends a long sleep
+    // comes after one of these, so that no step counts the time slept as part of the frame the input acts
+    // in (the chess clock's double-tap window counts frame lengths).
+    void CatchUp(double dt);
     void NotifyPause(bool paused);
     void NotifyQuit();
     // Lays out the parts of the tree that changed since the last pass.
@@ -89,6 +93,7 @@ class Scene {
 
   private:
     friend class Object;
+    void Step(double dt, bool dispatchInput);
     void ScheduleDestroy(Object& o) { pendingDestroys_.emplace_back(&o); }
     void RunCreations();
     void RunFirstRuns();
