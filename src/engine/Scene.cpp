@@ -132,9 +132,9 @@ void Scene::RunFrameSteps() {
         behaviours_.clear();
         GatherBehaviours(*root_, behaviours_);
     }
-    // Structural changes during the pass may make the list stale: walk a copy.
-    std::vector<Ref<Behaviour>> running = behaviours_;
-    for (auto& ref : running) {
+    // The list is only gathered again at the start of a pass, so a step that changes the tree leaves it
+    // as it is; removed behaviours read as empty.
+    for (auto& ref : behaviours_) {
         Behaviour* b = ref.get();
         if (b && b->started_ && b->enabled && b->object().activeInHierarchy()) b->OnFrame();
     }
