@@ -66,4 +66,38 @@ void BM_ClockAfterTenMinutes(benchmark::State& state) {
 }
 BENCHMARK(BM_ClockAfterTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The same ten minutes as the desktop loop runs them: no frame until the clock's next wake-up, which comes
+// 0 to 3 ms late (a timer's lateness). Counters: frames per minute (about 60: one per shown second) and
+// how far the time is off at the end.
+void BM_ClockAfterTenMinutesAsleepBetweenSeconds(benchmark::State& state) {
+    std::uint32_t seed = 1;
+    double worst = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        backend::NullPlatform platform;
+        engine::Scene scene(platform);
+        auto& clock = scene.root().CreateChild("ChessClock").AddComponent<TimerManager>();
+        scene.Advance(0);
+        clock.NewGame(static_cast<float>(kStart));
+        clock.StartClock();
+        scene.Advance(0);  // the frame that the start asks for
+        std::mt19937 random(seed++);
+        std::uniform_real_distribution<double> late(0, 0.003);
+        double exact = kStart, elapsed = 0;
+        frames = 0;
+        while (elapsed < kRun) {
+            auto wake = scene.NextWakeTime();
+            double dt = (wake ? *wake - scene.clock().time() : 1.0 / 60) + late(random);
+            scene.Advance(dt);
+            elapsed += dt;
+            exact -= dt;
+            ++frames;
+        }
+        worst = std::fmax(worst, std::fabs(exact - clock.Player1Time()));
+    }
+    state.counters["error_s"] = worst;
+    state.counters["frames_per_minute"] = static_cast<double>(frames) / (kRun / 60);
+}
+BENCHMARK(BM_ClockAfterTenMinutesAsleepBetweenSeconds)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
