@@ -88,8 +88,6 @@ class Scene {
     void NoteAdded(Object& o, bool subtree);
     void NoteHidden(Object& o);
     void NoteReordered(Object& o);
-    // Something anywhere may need its creation or first-run step.
-    void MarkStructureChanged() { NoteAdded(*root_, true); }
 
   private:
     friend class Object;
