@@ -110,6 +110,8 @@ TEST_F(WindowLoopTest, FramesKeepComingWhileTheSceneAsksForThem) {
     EXPECT_TRUE(firstFrame);
     EXPECT_GE(app.scene.clock().time(), 0.5);
     EXPECT_GT(app.scene.clock().frameCount(), 15u);  // about 30 at 60 a second
+    EXPECT_EQ(window->framesDrawn(), 1u)
+        << "the animation changes nothing shown: only the first frame is drawn";
 }
 
 TEST_F(WindowLoopTest, ARoutineWaitingForEveryFrameGetsSixtyFramesASecondNotMore) {
@@ -135,6 +137,7 @@ TEST_F(WindowLoopTest, ARunningChessClockIsDrawnOncePerShownSecondAndStopsAtZero
     EXPECT_EQ(std::string(label.text), "00:00");
     EXPECT_NEAR(watcher.stoppedAt, 2.5, 0.1);
     // The first frame, a few for the creation steps, one per change of the text: never one per 1/60 s.
+    EXPECT_GE(window->framesDrawn(), 3u);  // 00:02, 00:01, 00:00
     EXPECT_LE(window->framesDrawn(), 6u);
     EXPECT_LT(app.scene.clock().frameCount(), 15u);
 }

@@ -68,6 +68,10 @@ void SdlWindow::Run(engine::Scene& scene, const std::function<void()>& onFirstFr
     bool quit = false, first = true;
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT) scene.MarkNeedsDraw();  // a new size or an uncovered window
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            scene.MarkNeedsDraw();  // what was drawn is lost
+            return true;
+        }
         return e.type == wake || input_->Handle(e, scene, quit);
     };
     while (!quit) {
