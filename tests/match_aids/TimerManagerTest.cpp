@@ -201,6 +201,22 @@ TEST_F(ChessClock, ARunningClockWakesTheLoopOncePerShownSecondAndStopsAtZeroOnTi
     EXPECT_FALSE(m.app.windowFrame());  // stopped: the loop sleeps until input
 }
 
+// With the loop asleep between the clock's seconds, a finger held on the clock still stops it after 0.5 s,
+// not at the next second.
+TEST_F(ChessClock, WhileTheLoopSleepsALongPressStopsTheClockOnTime) {
+    m.clock().NewGame(300.95f);
+    Tap(m);
+    m.app.advance(1);  // about 299.93 s left: the next second is 0.9 s away
+    m.app.pointerDown(m.centre(MatchAidsApp::kClock));
+    const double pressed = m.app.scene.clock().time();
+    ASSERT_TRUE(m.clock().IsClockRunning());
+    ASSERT_TRUE(m.app.windowFrame());
+    EXPECT_FALSE(m.clock().IsClockRunning());
+    EXPECT_NEAR(m.app.scene.clock().time() - pressed, 0.5, 0.005);
+    m.app.pointerUp(m.centre(MatchAidsApp::kClock));
+    EXPECT_FALSE(m.clock().IsClockRunning());  // the release after a long press is no tap
+}
+
 // The desktop loop sleeps through the double-tap window; the tap that ends the sleep comes after a frame
 // that counts the time slept, so the window is as long as with a frame every 1/60 s.
 TEST_F(ChessClock, ATapAfterTheLoopSleptIsADoubleTapOnlyInsideTheWindow) {
