@@ -104,6 +104,21 @@ void BM_FrameStepOneSizeChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStepOneSizeChanges)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// A frame in which one labelled object is added (and the one of the previous frame removed): the creation
+// and first-run steps visit the new object only, and the behaviour list is gathered again.
+void BM_FrameStepOneObjectAdded(benchmark::State& state) {
+    BigScene s(static_cast<int>(state.range(0)));
+    engine::Object* added = nullptr;
+    for (auto _ : state) {
+        if (added) added->DestroyNow();
+        added = &s.scene.root().CreateChild("Added");
+        added->AddComponent<engine::Text>("new");
+        s.scene.Advance(1.0 / 60);
+        s.scene.MarkDrawn();
+    }
+}
+BENCHMARK(BM_FrameStepOneObjectAdded)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 void BM_TapThroughTree(benchmark::State& state) {
     BigScene s;
     for (auto _ : state) s.driver.Tap("Button");  // down and up, one frame each

@@ -63,8 +63,7 @@ std::unique_ptr<Object> Object::Detach() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
-    // The parent's layout changes; what this object showed goes from the screen.
-    if (scene_ && active_) scene_->NoteChange(*parent_, ChangeKind::Layout);
+    if (scene_ && active_) scene_->NoteRemoved(*parent_);  // what it showed goes from the screen
     parent_ = nullptr;
     return self;
 }

@@ -14,6 +14,19 @@ void GatherBehaviours(Object& o, std::vector<Ref<Behaviour>>& out) {
     for (Behaviour* b : o.behaviours()) out.emplace_back(b);
     for (auto& child : o.children()) GatherBehaviours(*child, out);
 }
+
+bool HasBehaviours(const Object& o, bool subtree) {
+    if (!o.behaviours().empty()) return true;
+    if (!subtree) return false;
+    for (auto& child : o.children())
+        if (HasBehaviours(*child, true)) return true;
+    return false;
+}
+
+// A change to the list of children moves the others only in a layout group.
+ChangeKind ChildrenChange(const Object& parent) {
+    return parent.layoutGroup() ? ChangeKind::Layout : ChangeKind::Draw;
+}
 }  // namespace
 
 Scene::Scene(Platform& platform, Vec2 referenceSize) : platform_(platform), events_(*this) {
@@ -48,18 +61,23 @@ void Scene::NoteChange(Object& o, ChangeKind kind) {
 void Scene::NoteAdded(Object& o, bool subtree) {
     toCreate_.push_back({Ref<Object>(o), subtree});
     toStart_.push_back({Ref<Object>(o), subtree});
-    behavioursStale_ = true;
+    // The list is gathered again only for new behaviours: a whole walk of the tree.
+    if (HasBehaviours(o, subtree)) behavioursStale_ = true;
     NoteChange(o, ChangeKind::Layout);
+}
+
+void Scene::NoteRemoved(Object& parent) {
+    NoteChange(parent, ChildrenChange(parent));
 }
 
 void Scene::NoteHidden(Object& o) {
     // It leaves the screen and its parent's layout, if the parent is shown.
-    if (Object* p = o.parent()) NoteChange(*p, ChangeKind::Layout);
+    if (Object* p = o.parent()) NoteChange(*p, ChildrenChange(*p));
 }
 
 void Scene::NoteReordered(Object& o) {
-    behavioursStale_ = true;  // they run in tree order
-    if (Object* p = o.parent()) NoteChange(*p, ChangeKind::Layout);
+    if (HasBehaviours(o, true)) behavioursStale_ = true;  // they run in tree order
+    if (Object* p = o.parent()) NoteChange(*p, ChildrenChange(*p));
 }
 
 void Scene::MarkLayoutDirty(Object& o) {

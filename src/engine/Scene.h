@@ -86,6 +86,7 @@ class Scene {
     // o (with its subtree, or only its components) was added or shown: creation and first-run steps
     // may be due there, and the list of behaviours is gathered again.
     void NoteAdded(Object& o, bool subtree);
+    void NoteRemoved(Object& parent);  // one of its children
     void NoteHidden(Object& o);
     void NoteReordered(Object& o);
 

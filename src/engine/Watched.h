@@ -79,6 +79,17 @@ class Watched<T, Kind, true> : public T {
     { return get().begin(); }
     auto end() const requires requires(const T& t) { t.end(); }
     { return get().end(); }
+    template <class I>
+    decltype(auto) at(I i) const requires requires(const T& t) {
+        t.at(i);
+    }
+    { return get().at(i); }
+    decltype(auto) front() const requires requires(const T& t) { t.front(); }
+    { return get().front(); }
+    decltype(auto) back() const requires requires(const T& t) { t.back(); }
+    { return get().back(); }
+    auto data() const requires requires(const T& t) { t.data(); }
+    { return get().data(); }
     template <class... A>
     void append(A&&...) = delete;
     template <class... A>
