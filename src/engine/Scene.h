@@ -22,7 +22,7 @@ namespace engine {
 //
 // No frame walks the whole tree unless the tree changed: the objects report what they change (see
 // NoteChange), so creation steps visit only new objects, layout only the changed parts, and the list of
-// behaviours is gathered again only after objects were added, shown or reordered.
+// behaviours is gathered again only after behaviours were added, shown or reordered.
 //
 // Structural changes (adding, removing, reparenting, activating) are allowed at any time. The rule: a
 // traversal that calls into components works on a list of weak references taken when it began. An object
@@ -84,7 +84,7 @@ class Scene {
     // nothing; kind Layout also lays out the part of the tree that the change can move.
     void NoteChange(Object& o, ChangeKind kind);
     // o (with its subtree, or only its components) was added or shown: creation and first-run steps
-    // may be due there, and the list of behaviours is gathered again.
+    // may be due there, and the list of behaviours is gathered again if it brings any.
     void NoteAdded(Object& o, bool subtree);
     void NoteRemoved(Object& parent);  // one of its children
     void NoteHidden(Object& o);
