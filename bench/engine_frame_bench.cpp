@@ -1,6 +1,8 @@
 // One frame step of a large tree, and one tap and one drag dispatched through it.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "backend/null/NullPlatform.h"
 #include "engine/Automation.h"
 #include "engine/Button.h"
@@ -24,15 +26,15 @@ engine::Routine Waiting(float seconds) {
     for (;;) co_await engine::WaitSeconds{seconds};
 }
 
-// 2,000 objects: 20 panels with layout groups, each with 99 children; every tenth child has a behaviour and
-// every tenth a waiting routine.
+// 100 objects a panel: panels with layout groups, each with 99 children; every tenth child has a behaviour
+// and every tenth a waiting routine. 20 panels make 2,000 objects.
 struct BigScene {
     backend::NullPlatform platform;
     engine::Scene scene{platform};
     engine::Driver driver{scene};
 
-    BigScene() {
-        for (int p = 0; p < 20; ++p) {
+    explicit BigScene(int panels = 20) {
+        for (int p = 0; p < panels; ++p) {
             auto& panel = scene.root().CreateChild("Panel");
             panel.SetSize({1080, 90});
             auto& g = panel.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
@@ -58,12 +60,64 @@ struct BigScene {
     }
 };
 
-void BM_FrameStep(benchmark::State& state) {
-    BigScene s;
-    for (auto _ : state) s.scene.Advance(1.0 / 60);
-    state.counters["routines"] = static_cast<double>(s.scene.routines().size());
+size_t CountObjects(engine::Object& o) {
+    size_t n = 1;
+    for (auto& c : o.children()) n += CountObjects(*c);
+    return n;
 }
-BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+
+// A frame whose logic runs (200 or 2,000 behaviours) and changes nothing shown: no layout, no creation
+// pass, no gathering of behaviours, nothing to draw.
+void BM_FrameStep(benchmark::State& state) {
+    BigScene s(static_cast<int>(state.range(0)));
+    s.scene.MarkDrawn();
+    for (auto _ : state) s.scene.Advance(1.0 / 60);
+    state.counters["objects"] = static_cast<double>(CountObjects(s.scene.root()));
+    state.counters["routines"] = static_cast<double>(s.scene.routines().size());
+    state.counters["needs_draw"] = s.scene.NeedsDraw() ? 1 : 0;
+}
+BENCHMARK(BM_FrameStep)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A frame in which one label of the tree changes its text: drawn, but nothing laid out.
+void BM_FrameStepOneTextChanges(benchmark::State& state) {
+    BigScene s(static_cast<int>(state.range(0)));
+    auto* label = s.scene.root().Find("Panel/Item[3]")->GetComponent<engine::Text>();
+    int n = 0;
+    for (auto _ : state) {
+        label->text = std::to_string(n++ % 100);
+        s.scene.Advance(1.0 / 60);
+        s.scene.MarkDrawn();
+    }
+}
+BENCHMARK(BM_FrameStepOneTextChanges)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A frame in which one item of a panel's grid is resized: that panel is laid out again, no other.
+void BM_FrameStepOneSizeChanges(benchmark::State& state) {
+    BigScene s(static_cast<int>(state.range(0)));
+    auto* item = s.scene.root().Find("Panel/Item[3]");
+    int n = 0;
+    for (auto _ : state) {
+        item->SetSize({40.0f + static_cast<float>(n++ % 2), 40});
+        s.scene.Advance(1.0 / 60);
+        s.scene.MarkDrawn();
+    }
+}
+BENCHMARK(BM_FrameStepOneSizeChanges)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A frame in which one labelled object is added (and the one of the previous frame removed): the creation
+// and first-run steps visit the new object only, and the behaviour list is gathered again.
+void BM_FrameStepOneObjectAdded(benchmark::State& state) {
+    BigScene s(static_cast<int>(state.range(0)));
+    engine::Object* added = nullptr;
+    for (auto _ : state) {
+        if (added) added->DestroyNow();
+        added = &s.scene.root().CreateChild("Added");
+        added->AddComponent<engine::Text>("new");
+        s.scene.Advance(1.0 / 60);
+        s.scene.MarkDrawn();
+    }
+}
+BENCHMARK(BM_FrameStepOneObjectAdded)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_TapThroughTree(benchmark::State& state) {
     BigScene s;

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ class Component : public Trackable {
     friend class Object;
     friend class Scene;
     friend void RunCreate(Object&);
+    friend void NotifyComponentChanged(Component&, ChangeKind);
     Object* object_ = nullptr;
     bool created_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -10,14 +11,15 @@ namespace engine {
 class Image : public Component {
   public:
     Image() = default;
-    explicit Image(Color color, bool pointerTarget = true) : color(color), pointerTarget(pointerTarget) {}
+    explicit Image(Color color, bool pointerTarget = true)
+        : color(this, color), pointerTarget(pointerTarget) {}
 
-    Color color{1, 1, 1, 1};
-    std::string picture;        // id of a picture the backend knows; empty draws the colour
-    bool pointerTarget = true;  // catches the pointer (and so covers what lies below)
-    float cornerRadius = 0;
-    Color outline{0, 0, 0, 0};  // drawn when its alpha is above 0
-    float outlineWidth = 0;
+    Watched<Color> color{this, {1, 1, 1, 1}};
+    Watched<std::string> picture{this};  // id of a picture the backend knows; empty draws the colour
+    bool pointerTarget = true;           // catches the pointer (and so covers what lies below)
+    Watched<float> cornerRadius{this, 0};
+    Watched<Color> outline{this, {0, 0, 0, 0}};  // drawn when its alpha is above 0
+    Watched<float> outlineWidth{this, 0};
 };
 
 }  // namespace engine

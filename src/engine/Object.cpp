@@ -15,6 +15,14 @@ Scene* Component::scene() const {
     return object_ ? object_->scene() : nullptr;
 }
 
+void NotifyComponentChanged(Component& owner, ChangeKind kind) {
+    if (owner.object_) owner.object_->NoteChange(kind);
+}
+
+void Object::NoteChange(ChangeKind kind) {
+    if (scene_) scene_->NoteChange(*this, kind);
+}
+
 Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() {
@@ -41,7 +49,7 @@ Object& Object::AddChild(std::unique_ptr<Object> child) {
     child->parent_ = this;
     child->SetScene(scene_);
     children_.push_back(std::move(child));
-    if (scene_) scene_->MarkStructureChanged();
+    if (scene_) scene_->NoteAdded(ref, true);
     return ref;
 }
 
@@ -57,6 +65,7 @@ std::unique_ptr<Object> Object::Detach() {
     auto it = std::next(rit).base();
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
+    if (scene_ && active_) scene_->NoteRemoved(*parent_);  // what it showed goes from the screen
     parent_ = nullptr;
     return self;
 }
@@ -89,9 +98,11 @@ void Object::SetSiblingIndex(size_t index) {
     auto& s = parent_->children_;
     size_t from = siblingIndex();
     index = std::min(index, s.size() - 1);
+    if (index == from) return;
     auto self = std::move(s[from]);
     s.erase(s.begin() + static_cast<std::ptrdiff_t>(from));
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    if (scene_) scene_->NoteReordered(*this);
 }
 
 bool Object::IsAncestorOf(const Object& other) const {
@@ -145,7 +156,11 @@ Object* Object::FindWithTag(std::string_view tag) {
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    if (scene_ && active) scene_->MarkStructureChanged();  // may bring first-run steps due
+    if (!scene_) return;
+    if (active)
+        scene_->NoteAdded(*this, true);  // may bring creation and first-run steps due
+    else
+        scene_->NoteHidden(*this);
 }
 
 bool Object::activeInHierarchy() const {
@@ -173,13 +188,48 @@ bool Object::HasInt(const std::string& key) const {
     return std::any_of(ints_.begin(), ints_.end(), [&](auto& kv) { return kv.first == key; });
 }
 
+void Object::SetLocalPosition(Vec3 p) {
+    if (p == position_) return;
+    position_ = p;
+    // A child of a layout group goes back where the layout puts it, as in a full layout pass.
+    NoteChange(parent_ && parent_->layoutGroup_ ? ChangeKind::Layout : ChangeKind::Draw);
+}
+
+void Object::SetLocalRotation(Vec3 r) {
+    if (r == rotation_) return;
+    rotation_ = r;
+    NoteChange(ChangeKind::Draw);
+}
+
+void Object::SetLocalScale(Vec3 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    NoteChange(ChangeKind::Draw);
+}
+
+void Object::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    anchorMin_ = min, anchorMax_ = max;
+    NoteChange(ChangeKind::Layout);
+}
+
+void Object::SetPivot(Vec2 p) {
+    if (p == pivot_) return;
+    pivot_ = p;
+    NoteChange(ChangeKind::Layout);
+}
+
+void Object::SetSize(Vec2 s) {
+    if (s == size_) return;
+    size_ = s;
+    NoteChange(ChangeKind::Layout);
+}
+
 void Object::Stretch(float left, float top, float right, float bottom) {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    pivot_ = {0.5f, 0.5f};
-    size_ = {-(left + right), -(top + bottom)};
-    position_.x = (left - right) / 2;
-    position_.y = (top - bottom) / 2;
+    SetAnchors({0, 0}, {1, 1});
+    SetPivot({0.5f, 0.5f});
+    SetSize({-(left + right), -(top + bottom)});
+    SetLocalPosition({(left - right) / 2, (top - bottom) / 2, position_.z});
 }
 
 Vec2 Object::layoutSizeIn(Vec2 ps) const {
@@ -237,9 +287,7 @@ void Object::SetWorldPosition(Vec3 p) {
     position_ = {0, 0, 0};
     Vec2 anchor = localTransform().Apply({0, 0});
     position_ = saved;
-    position_.x = target.x - anchor.x;
-    position_.y = target.y - anchor.y;
-    position_.z = p.z;
+    SetLocalPosition({target.x - anchor.x, target.y - anchor.y, p.z});
 }
 
 float Object::worldRotationZ() const {
@@ -272,7 +320,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
     if (auto* i = dynamic_cast<Image*>(component.get()); i && !image_) image_ = i;
     if (auto* v = dynamic_cast<ScrollView*>(component.get()); v && !scrollView_) scrollView_ = v;
     components_.push_back(std::move(component));
-    if (scene_) scene_->MarkStructureChanged();
+    if (scene_) scene_->NoteAdded(*this, false);
 }
 
 void Object::Destroy() {

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -59,12 +60,14 @@ class Object : public Trackable {
     bool HasInt(const std::string& key) const;
 
     // --- transform ---
+    // Setters of what the screen shows tell the scene when the value changes (and only then), so that a
+    // frame that changes nothing is not drawn and only the changed parts are laid out.
     Vec3 localPosition() const { return position_; }
-    void SetLocalPosition(Vec3 p) { position_ = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 localRotation() const { return rotation_; }  // degrees about x (tilt), y, z (screen axis)
-    void SetLocalRotation(Vec3 r) { rotation_ = r; }
+    void SetLocalRotation(Vec3 r);
     Vec3 localScale() const { return scale_; }
-    void SetLocalScale(Vec3 s) { scale_ = s; }
+    void SetLocalScale(Vec3 s);
     Vec3 worldPosition() const;
     void SetWorldPosition(Vec3 p);
     float worldRotationZ() const;
@@ -81,11 +84,11 @@ class Object : public Trackable {
     // what is added to the anchored span for stretched ones.
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min, anchorMax_ = max; }
+    void SetAnchors(Vec2 min, Vec2 max);
     Vec2 pivot() const { return pivot_; }
-    void SetPivot(Vec2 p) { pivot_ = p; }
+    void SetPivot(Vec2 p);
     Vec2 size() const { return size_; }
-    void SetSize(Vec2 s) { size_ = s; }
+    void SetSize(Vec2 s);
     // Fill the parent, inset by the given margins.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
     Vec2 layoutSize() const;   // the width and height that the layout gave it
@@ -148,6 +151,9 @@ class Object : public Trackable {
     // Visits this object and its descendants in tree order.
     void Visit(const std::function<void(Object&)>& visitor);
 
+    // Tells the scene that something this object shows changed (a component's setting, say).
+    void NoteChange(ChangeKind kind);
+
   private:
     friend class Scene;
     friend void RunCreate(Object&);
@@ -169,6 +175,7 @@ class Object : public Trackable {
     std::vector<std::pair<std::string, int>> ints_;
     bool active_ = true;
     bool destroyPending_ = false;
+    bool layoutQueued_ = false;  // in the scene's list of objects to lay out
     Vec3 position_{};
     Vec3 rotation_{};
     Vec3 scale_{1, 1, 1};

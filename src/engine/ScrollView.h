@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class ScrollView : public Component {
     Ref<Object> content;
     bool horizontal = false;
     bool vertical = true;
-    bool mask = true;
+    Watched<bool> mask{this, true};
 
     std::function<void(Vec2)> onValueChanged;  // normalised position, 0..1 on each axis
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 float Slider::Clamp(float v) const {
-    float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    float lo = std::min<float>(minValue, maxValue), hi = std::max<float>(minValue, maxValue);
     v = std::clamp(v, lo, hi);
     if (wholeNumbers) v = std::round(v);
     return v;
@@ -18,6 +18,7 @@ void Slider::SetValue(float v) {
     v = Clamp(v);
     if (v == value_) return;
     value_ = v;
+    NotifyComponentChanged(*this, ChangeKind::Draw);
     if (onValueChanged) {
         auto callback = onValueChanged;
         callback(value_);
@@ -25,11 +26,14 @@ void Slider::SetValue(float v) {
 }
 
 void Slider::SetValueWithoutNotify(float v) {
-    value_ = Clamp(v);
+    v = Clamp(v);
+    if (v == value_) return;
+    value_ = v;
+    NotifyComponentChanged(*this, ChangeKind::Draw);  // the handle moves all the same
 }
 
 float Slider::NormalizedValue() const {
-    if (maxValue == minValue) return 0;
+    if (maxValue.get() == minValue.get()) return 0;
     return (value_ - minValue) / (maxValue - minValue);
 }
 

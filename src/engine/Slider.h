@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -10,12 +11,12 @@ namespace engine {
 // pointer or from code; the end of every press (a drag or a plain tap) is reported too.
 class Slider : public Component {
   public:
-    float minValue = 0;
-    float maxValue = 1;
+    Watched<float> minValue{this, 0};
+    Watched<float> maxValue{this, 1};
     bool wholeNumbers = false;
-    Color trackColor{0.75f, 0.75f, 0.75f, 1};
-    Color fillColor{0.3f, 0.3f, 0.3f, 1};
-    Color handleColor{1, 1, 1, 1};
+    Watched<Color> trackColor{this, {0.75f, 0.75f, 0.75f, 1}};
+    Watched<Color> fillColor{this, {0.3f, 0.3f, 0.3f, 1}};
+    Watched<Color> handleColor{this, {1, 1, 1, 1}};
 
     float value() const { return value_; }
     void SetValue(float v);  // notifies onValueChanged when the value changes

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -14,15 +15,15 @@ class Text : public Component {
   public:
     Text() = default;
     explicit Text(std::string text, float fontSize = 48, Color color = {0, 0, 0, 1})
-        : text(std::move(text)), color(color), fontSize(fontSize) {}
+        : text(this, std::move(text)), color(this, color), fontSize(this, fontSize) {}
 
-    std::string text;
-    Color color{0, 0, 0, 1};
-    float fontSize = 48;  // reference units
-    HAlign hAlign = HAlign::Center;
-    VAlign vAlign = VAlign::Middle;
-    bool bold = false;
-    bool wrap = true;
+    Watched<std::string> text{this};
+    Watched<Color> color{this, {0, 0, 0, 1}};
+    Watched<float> fontSize{this, 48};  // reference units
+    Watched<HAlign> hAlign{this, HAlign::Center};
+    Watched<VAlign> vAlign{this, VAlign::Middle};
+    Watched<bool> bold{this, false};
+    Watched<bool> wrap{this, true};
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ void TextInput::SetFocused(bool focused) {
         else if (s->events().focus() == this)
             s->events().SetFocus(nullptr);
     }
+    NotifyComponentChanged(*this, ChangeKind::Draw);  // the caret
     Refresh();
     if (!focused) Submit();
 }

@@ -13,3 +13,12 @@ std::string FormatClockTime(float time) {
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", minutes, seconds);
     return buffer;
 }
+
+double SecondsUntilShownChange(float time) {
+    // The text shows whole seconds rounded down: it changes when the time drops below the whole second
+    // it shows, which is at once when the time is a whole second. The margin covers a wait that ends a
+    // millisecond early and the rounding of the game clock's time to 32 bits.
+    constexpr double kMargin = 0.002;
+    double t = time > 0 ? static_cast<double>(time) : 0.0;
+    return t - std::floor(t) + kMargin;
+}

@@ -11,7 +11,8 @@ void Countdown::OnFrame() {
         time = 0;
         isClockRunning = false;
     } else {
-        scene()->RequestFrame();  // keep the desktop loop drawing while it counts
+        // The frames in between would show the same text: the desktop loop may sleep until it changes.
+        scene()->WakeAt(scene()->clock().time() + SecondsUntilShownChange(time));
     }
     UpdateClockUI();
 }

@@ -1,10 +1,15 @@
 #include "match_aids/TimerManager.h"
 
+#include <algorithm>
+
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "match_aids/ClockFormat.h"
 
 namespace {
+// Past the moment a wake-up is for, so that the frame then has counted far enough.
+constexpr double kWakeMargin = 0.002;
+
 void Hide(const engine::Ref<engine::Object>& o) {
     if (o) o->SetActive(false);
 }
@@ -120,7 +125,21 @@ void TimerManager::OnFrame() {
     }
 
     UpdateClockUI();
-    if (isClockRunning) scene()->RequestFrame();
+    if (isClockRunning) WakeForNextChange();
+}
+
+// The frames between now and the next moment something changes would show and decide nothing new: the
+// desktop loop may sleep until the shown second changes, the double-tap window has counted its time, or a
+// held press becomes a long one. Input ends the sleep earlier (a tap's frame comes after a frame that
+// counts the time slept).
+void TimerManager::WakeForNextChange() {
+    double now = scene()->clock().time();
+    double next = now + SecondsUntilShownChange(isPlayer1Turn ? player1Time : player2Time);
+    if (isButtonRecentlyClicked && pressTime < longPressDuration)
+        next = std::min(next, now + static_cast<double>(longPressDuration - pressTime) + kWakeMargin);
+    if (isButtonPressed)
+        next = std::min(next, static_cast<double>(buttonPressStartTime) + longPressDuration + kWakeMargin);
+    scene()->WakeAt(next);
 }
 
 void TimerManager::UpdateClockUI() {

@@ -51,6 +51,7 @@ class TimerManager : public engine::Behaviour {
 
   private:
     float Now() const;
+    void WakeForNextChange();
 
     float player1Time = 0;
     float player2Time = 0;

@@ -7,6 +7,8 @@
 
 #include "backend/sdl/SdlWindow.h"
 #include "engine/Routine.h"
+#include "engine/Text.h"
+#include "match_aids/TimerManager.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -39,6 +41,17 @@ engine::Routine EveryFrameUntil(engine::Scene* scene, double seconds) {
     while (scene->clock().time() < seconds) co_await engine::NextFrame{};
     PushQuit();
 }
+
+// Notes the game time of the frame in which the clock stopped, and ends the loop a little later.
+struct StopWatcher : engine::Behaviour {
+    TimerManager* clock = nullptr;
+    double stoppedAt = -1;
+    void OnFrame() override {
+        if (stoppedAt >= 0 || clock->IsClockRunning()) return;
+        stoppedAt = scene()->clock().time();
+        object().StartRoutine(QuitAfter(0.2, nullptr));
+    }
+};
 
 struct QuitCounter : engine::Behaviour {
     int quits = 0;
@@ -97,6 +110,8 @@ TEST_F(WindowLoopTest, FramesKeepComingWhileTheSceneAsksForThem) {
     EXPECT_TRUE(firstFrame);
     EXPECT_GE(app.scene.clock().time(), 0.5);
     EXPECT_GT(app.scene.clock().frameCount(), 15u);  // about 30 at 60 a second
+    EXPECT_EQ(window->framesDrawn(), 1u)
+        << "the animation changes nothing shown: only the first frame is drawn";
 }
 
 TEST_F(WindowLoopTest, ARoutineWaitingForEveryFrameGetsSixtyFramesASecondNotMore) {
@@ -106,6 +121,25 @@ TEST_F(WindowLoopTest, ARoutineWaitingForEveryFrameGetsSixtyFramesASecondNotMore
     EXPECT_GT(app.scene.clock().frameCount(), 15u);
     EXPECT_LT(app.scene.clock().frameCount(), 45u)
         << "about 30 at 60 a second, not as fast as the loop can spin";
+}
+
+TEST_F(WindowLoopTest, ARunningChessClockIsDrawnOncePerShownSecondAndStopsAtZeroOnTime) {
+    auto& label = app.root().CreateChild("Time").AddComponent<engine::Text>();
+    auto& clock = app.root().CreateChild("Clock").AddComponent<TimerManager>();
+    clock.player1Text = &label;
+    clock.Initialize(2.5f);  // 00:02, 00:01 after 0.5 s, 00:00 after 1.5 s, stopped after 2.5 s
+    clock.StartClock();
+    auto& watcher = app.root().CreateChild("Watcher").AddComponent<StopWatcher>();
+    watcher.clock = &clock;
+    app.root().StartRoutine(QuitAfter(10, nullptr));  // a way out should a wake-up be lost
+    window->Run(app.scene);
+
+    EXPECT_EQ(std::string(label.text), "00:00");
+    EXPECT_NEAR(watcher.stoppedAt, 2.5, 0.1);
+    // The first frame, a few for the creation steps, one per change of the text: never one per 1/60 s.
+    EXPECT_GE(window->framesDrawn(), 3u);  // 00:02, 00:01, 00:00
+    EXPECT_LE(window->framesDrawn(), 6u);
+    EXPECT_LT(app.scene.clock().frameCount(), 15u);
 }
 
 }  // namespace

@@ -27,7 +27,11 @@ TEST_F(RoundCountdown, InitializeHidesAndInitTimerShowsAndCounts) {
     m.app.advance(0.95);
     EXPECT_EQ(m.text(kTime), "01:29");
     EXPECT_TRUE(m.countdown().IsClockRunning());
-    EXPECT_TRUE(m.app.scene.WantsFrame());
+    // The desktop loop may sleep until the text turns to 01:28, 0.05 s on, and no longer.
+    EXPECT_FALSE(m.app.scene.WantsFrame());
+    auto wake = m.app.scene.NextWakeTime();
+    ASSERT_TRUE(wake);
+    EXPECT_NEAR(*wake - m.app.scene.clock().time(), 0.05, 0.005);
 }
 
 TEST_F(RoundCountdown, PauseHoldsTheTimeAndASecondPauseResumes) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -152,18 +153,89 @@ TEST_F(ChessClock, NewRoundStopsAndTheLeaderMovesFirst) {
     }
 }
 
-TEST_F(ChessClock, LongFrameCountsAsItIsAndTheLoopKeepsDrawing) {
+TEST_F(ChessClock, LongFrameCountsAsItIsAndTheLoopWakesForTheNextSecond) {
     m.clock().NewGame(300);
     Tap(m);
+    m.app.advance(1);  // past the double-tap window
     float before = m.clock().Player1Time();
     m.app.scene.Advance(2.5);
     EXPECT_NEAR(before - m.clock().Player1Time(), 2.5f, 1e-4f);
-    EXPECT_TRUE(m.app.scene.WantsFrame());  // a running clock keeps frames coming
+    // A running clock needs no frame before its shown second changes, and one by then.
+    EXPECT_FALSE(m.app.scene.WantsFrame());
+    auto wake = m.app.scene.NextWakeTime();
+    ASSERT_TRUE(wake);
+    double shownFor = m.clock().Player1Time() - std::floor(m.clock().Player1Time());
+    EXPECT_NEAR(*wake - m.app.scene.clock().time(), shownFor, 0.005);
 
     Hold(m, 0.6);  // stop it
     m.app.frames(1);
     EXPECT_FALSE(m.clock().IsClockRunning());
     EXPECT_FALSE(m.app.scene.WantsFrame());  // a stopped one lets the desktop loop sleep
+    EXPECT_FALSE(m.app.scene.NextWakeTime());
+}
+
+// The desktop loop sleeps between the moments the clock's text changes; the clock still counts every
+// frame that comes and stops at 0 on time.
+TEST_F(ChessClock, ARunningClockWakesTheLoopOncePerShownSecondAndStopsAtZeroOnTime) {
+    m.clock().NewGame(10.5f);
+    Tap(m);
+    m.app.advance(1);  // the double-tap window runs out
+    const double start = m.app.scene.clock().time();
+    const float left = m.clock().Player1Time();
+    ASSERT_EQ(m.text(kP1Text), "00:09");
+    m.app.scene.MarkDrawn();
+    m.app.framesDrawn = 0;
+    int frames = 0;
+    while (m.clock().IsClockRunning() && frames < 100) {
+        ASSERT_TRUE(m.app.windowFrame());
+        ++frames;
+    }
+    EXPECT_EQ(m.text(kP1Text), "00:00");
+    EXPECT_EQ(m.clock().Player1Time(), 0.0f);
+    EXPECT_NEAR(m.app.scene.clock().time() - start, left, 0.005);
+    Check(Bg::Light, kP1Bg);
+    // 00:08 down to 00:00, then the stop at 0: ten frames, each one drawn, instead of 570 at 60 a second.
+    EXPECT_GE(frames, 10);
+    EXPECT_LE(frames, 11);
+    EXPECT_EQ(m.app.framesDrawn, 10);
+    EXPECT_FALSE(m.app.windowFrame());  // stopped: the loop sleeps until input
+}
+
+// With the loop asleep between the clock's seconds, a finger held on the clock still stops it after 0.5 s,
+// not at the next second.
+TEST_F(ChessClock, WhileTheLoopSleepsALongPressStopsTheClockOnTime) {
+    m.clock().NewGame(300.95f);
+    Tap(m);
+    m.app.advance(1);  // about 299.93 s left: the next second is 0.9 s away
+    m.app.pointerDown(m.centre(MatchAidsApp::kClock));
+    const double pressed = m.app.scene.clock().time();
+    ASSERT_TRUE(m.clock().IsClockRunning());
+    ASSERT_TRUE(m.app.windowFrame());
+    EXPECT_FALSE(m.clock().IsClockRunning());
+    EXPECT_NEAR(m.app.scene.clock().time() - pressed, 0.5, 0.005);
+    m.app.pointerUp(m.centre(MatchAidsApp::kClock));
+    EXPECT_FALSE(m.clock().IsClockRunning());  // the release after a long press is no tap
+}
+
+// The desktop loop sleeps through the double-tap window; the tap that ends the sleep comes after a frame
+// that counts the time slept, so the window is as long as with a frame every 1/60 s.
+TEST_F(ChessClock, ATapAfterTheLoopSleptIsADoubleTapOnlyInsideTheWindow) {
+    struct Case {
+        double slept;
+        bool running, player1Turn;
+    } cases[] = {{0.3, STOP, P2}, {0.7, RUN, P1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slept);
+        m.clock().NewGame(300);
+        Tap(m);
+        m.app.advance(1);
+        Tap(m);  // passes the turn to player 2 and opens the window
+        ASSERT_TRUE(m.clock().IsButtonRecentlyClicked());
+        m.app.scene.CatchUp(c.slept);
+        Tap(m);
+        EXPECT_EQ(m.clock().IsClockRunning(), c.running);
+        EXPECT_EQ(m.clock().IsPlayer1Turn(), c.player1Turn);
+    }
 }
 
 TEST(ClockFormat, MinutesAndSeconds) {

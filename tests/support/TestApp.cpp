@@ -1,8 +1,9 @@
 #include "support/TestApp.h"
 
+#include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace {
 std::filesystem::path MakeTempDir() {
@@ -31,6 +32,22 @@ TestApp::TestApp() : dataDir_(MakeTempDir()) {
 TestApp::~TestApp() {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
+}
+
+bool TestApp::windowFrame() {
+    constexpr double kSlot = 1.0 / 60;
+    double now = scene.clock().time(), next = now + kSlot;
+    if (!scene.WantsFrame()) {
+        auto wake = scene.NextWakeTime();
+        if (!wake) return false;
+        next = std::max(next, *wake);
+    }
+    scene.Advance(next - now);
+    if (scene.NeedsDraw()) {
+        scene.MarkDrawn();
+        ++framesDrawn;
+    }
+    return true;
 }
 
 engine::Object& TestApp::at(std::string_view path) {

@@ -17,7 +17,7 @@
 // Paths name objects from the root by their names joined by "/"; "Row[2]" is the third of the siblings
 // called "Row" (counting from 0).
 class TestApp {
-public:
+  public:
     TestApp();
     ~TestApp();
 
@@ -30,6 +30,12 @@ public:
 
     void advance(double seconds) { driver.Advance(seconds); }
     void frames(int n = 1) { driver.Frames(n); }
+    // The frame the desktop loop would run next without input, on game time alone: one frame slot on
+    // while the scene wants frames, else at its next wake-up (a frame slot at the earliest). Counts it as
+    // drawn when the scene says something shown changed. False, and no frame, when the loop would sleep
+    // until input.
+    bool windowFrame();
+    int framesDrawn = 0;
     void tap(std::string_view path);
     void drag(std::string_view from, std::string_view to);
     void hold(std::string_view path, double seconds);
@@ -42,17 +48,17 @@ public:
     bool logged(std::string_view line) const { return platform.HasLog(line); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-private:
+  private:
     std::filesystem::path dataDir_;
 };
 
 // A fresh, empty folder under the system's temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };

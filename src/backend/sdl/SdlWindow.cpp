@@ -66,7 +66,14 @@ void SdlWindow::Run(engine::Scene& scene, const std::function<void()>& onFirstFr
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool quit = false, first = true;
-    auto handle = [&](const SDL_Event& e) { return e.type == wake || input_->Handle(e, scene, quit); };
+    auto handle = [&](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) scene.MarkNeedsDraw();  // a new size or an uncovered window
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            scene.MarkNeedsDraw();  // what was drawn is lost
+            return true;
+        }
+        return e.type == wake || input_->Handle(e, scene, quit);
+    };
     while (!quit) {
         bool due = first || scene.WantsFrame();
         SDL_Event e;
@@ -88,10 +95,19 @@ void SdlWindow::Run(engine::Scene& scene, const std::function<void()>& onFirstFr
         if (quit) break;
 
         Uint64 start = SDL_GetPerformanceCounter();
-        scene.Advance(static_cast<double>(start - last) / frequency);
+        double dt = static_cast<double>(start - last) / frequency;
+        if (dt > 2 * kFrameSeconds && scene.events().HasQueued()) {
+            scene.CatchUp(dt);  // the sleep that the input ended, in a frame of its own
+            dt = 0;
+        }
+        scene.Advance(dt);
         last = start;
-        drawer_->Draw(scene.root(), scene.referenceSize());
-        SDL_RenderPresent(renderer_);
+        if (first || scene.NeedsDraw()) {
+            scene.MarkDrawn();
+            drawer_->Draw(scene.root(), scene.referenceSize());
+            SDL_RenderPresent(renderer_);
+            ++framesDrawn_;
+        }
         if (first && onFirstFrame) onFirstFrame();
         first = false;
 

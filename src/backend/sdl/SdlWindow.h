@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +24,9 @@ struct WindowDef {
 };
 
 // The desktop window and its main loop. Frames come while the scene wants them (at about 60 a second);
-// otherwise the loop sleeps until input arrives, background work is handed back, or a routine falls due.
+// otherwise the loop sleeps until input arrives, background work is handed back, or a routine or a wake-up
+// the scene asked for falls due. A frame is drawn only when the scene says something shown changed (or
+// the window was resized or uncovered).
 class SdlWindow {
   public:
     // Throws std::runtime_error when SDL cannot make the window or find the font.
@@ -42,6 +45,8 @@ class SdlWindow {
 
     static constexpr double kFrameSeconds = 1.0 / 60;
 
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+
     std::function<void(engine::Vec2)> onPress;  // reference coordinates of each press
 
   private:
@@ -56,6 +61,7 @@ class SdlWindow {
     std::unique_ptr<SceneRenderer> drawer_;
     std::unique_ptr<InputMapper> input_;
     Uint32 wakeEvent_ = 0;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace backend
