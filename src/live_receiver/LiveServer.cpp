@@ -89,6 +89,8 @@ LiveServer::LiveServer(Limits limits) : limits_(limits), server_(std::make_uniqu
     server_->set_read_timeout(l.readTimeout);
     server_->set_keep_alive_timeout(l.keepAlive.count());
     server_->set_keep_alive_max_count(1000);
+    // An event is written in pieces (chunk size, data, end): without this each waits for the last ACK.
+    server_->set_tcp_nodelay(true);
     Routes();
 }
 

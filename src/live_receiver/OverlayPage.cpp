@@ -25,10 +25,10 @@ constexpr std::string_view kHead = R"(<!doctype html>
 html, body { margin: 0; background: transparent; }
 body { font-family: "DejaVu Sans", "Segoe UI", sans-serif; color: #fff;
        text-shadow: 0 0 4px #000, 0 0 10px #000, 2px 2px 2px #000; }
-.board { display: flex; align-items: flex-end; justify-content: center; gap: 40px; padding: 16px 32px 0; }
-.player { text-align: center; min-width: 200px; }
-.name { font-size: 36px; font-weight: bold; white-space: nowrap; overflow: hidden; text-overflow: ellipsis;
-        max-width: 480px; }
+.board { display: grid; grid-template-columns: minmax(0, 440px) auto minmax(0, 440px); justify-content: center;
+         align-items: end; column-gap: 32px; padding: 16px 32px 0; }
+.player { text-align: center; min-width: 0; }
+.name { font-size: 36px; font-weight: bold; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .total { font-size: 144px; font-weight: bold; line-height: 1; font-variant-numeric: tabular-nums; }
 .colon { font-size: 112px; font-weight: bold; line-height: 1.1; }
 .round { text-align: center; font-size: 28px; padding: 4px 0 0; }
