@@ -25,7 +25,7 @@ class LiveServer {
         size_t eventStreams = 16;  // each holds a worker while open
         size_t bodyBytes = 1024;
         std::chrono::seconds readTimeout{5};
-        std::chrono::seconds keepAlive{5};
+        std::chrono::seconds keepAlive{2};   // an idle connection also holds up stopping this long
         std::chrono::seconds heartbeat{15};  // a comment on an idle event stream, so a gone client is noticed
     };
 
