@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates openssl nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xdotool imagemagick
+  chromium nodejs
 )
 
 missing=()
@@ -16,6 +17,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# npm comes inside some builds of nodejs and as a package of its own with Debian's: only a missing command
+# asks for the package.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
