@@ -181,10 +181,13 @@ class EventReader {
         client_.stop();
         thread_.join();
     }
-    // The data lines so far, once there are at least n.
-    std::vector<json> WaitForEvents(size_t n) {
+    // The events so far, once the last one has reached this version of the match.
+    std::vector<json> WaitForVersion(std::uint64_t version) {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, 5s, [&] { return Events().size() >= n || ended_; });
+        changed_.wait_for(lock, 5s, [&] {
+            auto events = Events();
+            return ended_ || (!events.empty() && events.back().value("version", 0u) >= version);
+        });
         return Events();
     }
     bool WaitForEnd() {
@@ -220,33 +223,42 @@ class EventReader {
 
 }  // namespace
 
-// The stream gives the state at once and every change after; stopping the receiver ends it.
-TEST(LiveApi, EventStreamPushesEveryChangeAndEndsWhenTheReceiverStops) {
+// The stream gives the state at once and an event after every change; changes that come faster than a
+// client reads are merged into the newest state rather than queued. Stopping the receiver ends it.
+TEST(LiveApi, EventStreamPushesChangesAndEndsWhenTheReceiverStops) {
     LiveServer::Limits limits;
     limits.eventStreams = 1;
     auto receiver = std::make_unique<RunningReceiver>(limits);
     ASSERT_TRUE(receiver->bound);
     EventReader reader(receiver->server.port());
-    ASSERT_EQ(reader.WaitForEvents(1).size(), 1u);
+    auto events = reader.WaitForVersion(0);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["version"], 0);
 
     auto client = receiver->Client();
     auto second = client.Get("/events");  // over the limit
     ASSERT_TRUE(second);
     EXPECT_EQ(second->status, 503);
 
-    for (int i = 1; i <= 3; ++i)
-        ASSERT_TRUE(client.Patch("/api/kardelka/score", json{{"scoreA", i}, {"scoreB", 10 * i}}.dump(),
+    auto score = [&](int a, int b) {
+        ASSERT_TRUE(client.Patch("/api/kardelka/score", json{{"scoreA", a}, {"scoreB", b}}.dump(),
                                  "application/json"));
-    ASSERT_TRUE(client.Patch("/api/kardelka/new-game", "{}", "application/json"));
-    const auto events = reader.WaitForEvents(5);
-    ASSERT_EQ(events.size(), 5u);
-    EXPECT_EQ(events[0]["version"], 0);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(events[i]["scoreA"], i);
-        EXPECT_EQ(events[i]["scoreB"], 10 * i);
+    };
+    for (int i = 1; i <= 3; ++i) {  // one at a time: each one is pushed
+        score(i, 10 * i);
+        events = reader.WaitForVersion(static_cast<std::uint64_t>(i));
+        ASSERT_EQ(events.size(), static_cast<size_t>(i) + 1);
+        EXPECT_EQ(events.back()["scoreA"], i);
+        EXPECT_EQ(events.back()["scoreB"], 10 * i);
     }
-    EXPECT_EQ(events[4]["round"], 2);
-    EXPECT_EQ(events[4]["rounds"][0]["scoreB"], 30);
+    for (int i = 4; i <= 20; ++i) score(i, 0);  // a burst
+    ASSERT_TRUE(client.Patch("/api/kardelka/new-game", "{}", "application/json"));
+    events = reader.WaitForVersion(21);
+    ASSERT_GE(events.size(), 5u);
+    for (size_t i = 1; i < events.size(); ++i) EXPECT_GT(events[i]["version"], events[i - 1]["version"]);
+    EXPECT_EQ(events.back()["round"], 2);
+    EXPECT_EQ(events.back()["rounds"][0]["scoreA"], 20);
+    EXPECT_EQ(events.back().dump(), json::parse(client.Get("/state")->body).dump());
 
     const auto start = std::chrono::steady_clock::now();
     receiver.reset();
