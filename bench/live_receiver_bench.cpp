@@ -50,6 +50,7 @@ void BM_ScorePatches(benchmark::State& state) {
     }
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);  // as libcurl, the app's client, does
     std::int64_t i = state.thread_index() * 1000000;
     for (auto _ : state) {
         const std::string body = "{\"scoreA\":" + std::to_string(i % 500) +
