@@ -1,7 +1,7 @@
 // What live-score posts in flight add to a frame, and what starting one costs the main thread.
 //
-// The service is a loopback socket that accepts connections but never answers, so every post stays in
-// flight for the whole measurement: four on connections (the per-host cap), the rest queued by libcurl.
+// The service is a loopback socket that accepts connections but never answers, so the first post stays in
+// flight for the whole measurement and the newest of the later ones waits behind it.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -62,16 +62,17 @@ void BM_FrameNothingInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameNothingInFlight);
 
-void BM_FramePostsInFlight(benchmark::State& state) {
+// After 1 or 100 recounts: one post in flight, and for 100 the newest total waiting behind it.
+void BM_FrameAfterPosts(benchmark::State& state) {
     SilentService service;
     LiveScoreScene s(service.url());
     for (int i = 0; i < state.range(0); ++i) s.api.PostScore(i, 2 * i);
-    for (int i = 0; i < 10; ++i) s.scene.Advance(1.0 / 60);  // connections made, requests sent
+    for (int i = 0; i < 10; ++i) s.scene.Advance(1.0 / 60);  // connection made, request sent
     for (auto _ : state) s.scene.Advance(1.0 / 60);
-    if (HttpClient::ForScene(s.scene).inFlight() != static_cast<size_t>(state.range(0)))
+    if (HttpClient::ForScene(s.scene).inFlight() != 1 || s.api.waiting() != (state.range(0) > 1 ? 1u : 0u))
         state.SkipWithError("a post ended during the measurement");
 }
-BENCHMARK(BM_FramePostsInFlight)->Arg(1)->Arg(100);
+BENCHMARK(BM_FrameAfterPosts)->Arg(1)->Arg(100);
 
 // Building the body, preparing the transfer and running the routine's first step; then stopping it.
 void BM_StartAndStopPost(benchmark::State& state) {

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
+# The browser test's driver (puppeteer-core, which downloads no browser), exactly as locked.
+npm ci --prefix tests/live_receiver/browser --no-audit --no-fund --loglevel=error
 cmake --preset debug-asan >/dev/null
 cmake --build --preset debug-asan -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -36,9 +36,8 @@ std::string LoggedResponse(const HttpResult& result) {
     return text;
 }
 
-// The request routine: its first step puts the request on the network; the rest runs once it has ended.
-engine::Routine AwaitPatch(HttpSend send, engine::Platform& platform, std::string url, std::string payload) {
-    HttpResult result = co_await send;
+void LogOutcome(engine::Platform& platform, const std::string& url, const std::string& payload,
+                const HttpResult& result) {
     if (!result.ok()) {
         platform.LogError("PATCH to " + url + " failed: " + result.error + " (HTTP " +
                           std::to_string(result.status) + ")\nPayload: " + payload);
@@ -66,24 +65,18 @@ void BRAXO_API::SetServiceUrl(const std::string& url) {
 }
 
 void BRAXO_API::PostScore(int score1, int score2) {
-    StartPatch(endpoint + newScore, ScoreData{score1, score2}.ToJson());
+    Queue(endpoint + newScore, ScoreData{score1, score2}.ToJson(), true);
 }
 
 void BRAXO_API::NewGame() {
-    StartPatch(endpoint + newGame, std::nullopt);
+    Queue(endpoint + newGame, std::nullopt, false);
 }
 
 void BRAXO_API::NewGameSet() {
-    StartPatch(endpoint + newGameSet, std::nullopt);
+    Queue(endpoint + newGameSet, std::nullopt, false);
 }
 
-void BRAXO_API::StartPatch(const std::string& url, std::optional<std::string> jsonBody) {
-    engine::Routine routine = SendPatchCoroutine(url, std::move(jsonBody));
-    if (object().StartRoutine(std::move(routine)) == 0)
-        throw std::runtime_error("the live-score client is not running");
-}
-
-engine::Routine BRAXO_API::SendPatchCoroutine(const std::string& url, std::optional<std::string> jsonBody) {
+void BRAXO_API::Queue(const std::string& url, std::optional<std::string> jsonBody, bool score) {
     engine::Scene* s = scene();
     if (!s) throw std::runtime_error("the live-score client is not in a running scene");
     HttpRequest request;
@@ -93,5 +86,31 @@ engine::Routine BRAXO_API::SendPatchCoroutine(const std::string& url, std::optio
     request.body = jsonBody.value_or("{}");
     request.timeout = timeout;
     HttpSend send = HttpClient::ForScene(*s).Send(request);
-    return AwaitPatch(std::move(send), s->platform(), url, jsonBody.value_or(""));
+    // Only the newest total matters, but a signal keeps the scores on either side of it apart.
+    if (score && !waiting_.empty() && waiting_.back().score) waiting_.pop_back();
+    waiting_.push_back(Waiting{std::move(send), url, jsonBody.value_or(""), score});
+    if (sending_) return;
+    if (object().StartRoutine(SendPatchCoroutine()) == 0) {
+        waiting_.clear();
+        throw std::runtime_error("the live-score client is not running");
+    }
+}
+
+engine::Routine BRAXO_API::SendPatchCoroutine() {
+    // Runs while the routine lives: a stopped routine leaves nothing waiting that would go out later.
+    struct Running {
+        BRAXO_API& api;
+        explicit Running(BRAXO_API& a) : api(a) { api.sending_ = true; }
+        ~Running() {
+            api.sending_ = false;
+            api.waiting_.clear();
+        }
+    } running(*this);
+    engine::Platform& platform = scene()->platform();
+    while (!waiting_.empty()) {
+        Waiting next = std::move(waiting_.front());
+        waiting_.pop_front();
+        HttpResult result = co_await next.send;
+        LogOutcome(platform, next.url, next.payload, result);
+    }
 }

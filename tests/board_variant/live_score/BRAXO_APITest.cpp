@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -192,33 +193,73 @@ TEST_F(BraxoApiTest, ServiceThatDoesNotAnswerInTimeIsAFailure) {
     EXPECT_NE(log[0].message.find(" (HTTP 0)\nPayload: {\"scoreA\":1,\"scoreB\":2}"), std::string::npos);
 }
 
-TEST_F(BraxoApiTest, FiftyPostsInFlightAllComplete) {
-    server.Respond("/api/kardelka/score", 200, "ok", 30ms);
-    for (int i = 0; i < 50; ++i) api.PostScore(i, 100 - i);
-    app.frames(1);
-    EXPECT_EQ(InFlight(), 50u);  // the frame did not wait for them
-    auto log = WaitForLog(50);
-    EXPECT_EQ(app.platform.CountLog("PATCH to " + Url("/score") + " success: HTTP 200 Response: ok"), 50u);
-    std::vector<std::string> bodies;
-    for (const auto& r : server.requests()) bodies.push_back(r.body);
-    for (int i = 0; i < 50; ++i) {
-        std::string body =
-            "{\"scoreA\":" + std::to_string(i) + ",\"scoreB\":" + std::to_string(100 - i) + "}";
-        EXPECT_NE(std::find(bodies.begin(), bodies.end(), body), bodies.end()) << body;
+// A slow service and a burst of calls: one request at a time, in call order, each waiting score replaced by
+// the newer one behind it, the signals in their places, and the last total the board's last total.
+TEST_F(BraxoApiTest, CallsAreDeliveredOneAtATimeInOrderWithOnlyTheNewestWaitingScore) {
+    for (const char* path : {"/score", "/new-game", "/new-game-set"})
+        server.Respond(std::string("/api/kardelka") + path, 200, "ok", 40ms);
+    api.PostScore(1, 1);  // goes out at once
+    api.PostScore(2, 2);
+    api.PostScore(3, 3);
+    api.NewGame();
+    api.PostScore(4, 4);
+    api.PostScore(5, 5);
+    api.NewGameSet();
+    api.NewGame();
+    for (int i = 0; i < 50; ++i) api.PostScore(10 + i, 100 - i);
+    EXPECT_EQ(api.waiting(), 6u);
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"/api/kardelka/score", R"({"scoreA":1,"scoreB":1})"},
+        {"/api/kardelka/score", R"({"scoreA":3,"scoreB":3})"},
+        {"/api/kardelka/new-game", "{}"},
+        {"/api/kardelka/score", R"({"scoreA":5,"scoreB":5})"},
+        {"/api/kardelka/new-game-set", "{}"},
+        {"/api/kardelka/new-game", "{}"},
+        {"/api/kardelka/score", R"({"scoreA":59,"scoreB":51})"},
+    };
+    size_t mostInFlight = 0;
+    ASSERT_TRUE(FramesUntil(app, [&] {
+        mostInFlight = std::max(mostInFlight, InFlight());
+        return LogCount() == expected.size() && InFlight() == 0;
+    }));
+    EXPECT_EQ(mostInFlight, 1u);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(requests[i].path, expected[i].first);
+        EXPECT_EQ(requests[i].body, expected[i].second);
+        EXPECT_EQ(app.platform.log[i].message,
+                  "PATCH to " + server.url() + expected[i].first + " success: HTTP 200 Response: ok");
     }
+    EXPECT_EQ(api.waiting(), 0u);
+
+    api.PostScore(60, 60);  // with nothing in flight a call goes out at once again
+    EXPECT_EQ(InFlight(), 1u);
+    ASSERT_TRUE(FramesUntil(app, [&] { return LogCount() == expected.size() + 1; }));
 }
 
 TEST_F(BraxoApiTest, StoppingTheRoutinesReleasesTheRequestsSilently) {
     server.Respond("/api/kardelka/score", 200, "late", 2s);
-    server.Respond("/api/kardelka/new-game", 200, "late", 2s);
     api.PostScore(1, 1);
     api.NewGame();
-    ASSERT_TRUE(FramesUntil(app, [&] { return server.requestCount() == 2; }));
-    EXPECT_EQ(InFlight(), 2u);
+    api.PostScore(2, 2);
+    ASSERT_TRUE(FramesUntil(app, [&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(InFlight(), 1u);
+    EXPECT_EQ(api.waiting(), 2u);
     holder.StopAllRoutines();
     EXPECT_EQ(InFlight(), 0u);
+    EXPECT_EQ(api.waiting(), 0u) << "nothing stale is left to go out with the next call";
     app.frames(5);
     EXPECT_EQ(LogCount(), 0u);
+
+    server.Respond("/api/kardelka/score", 200, "ok");
+    api.PostScore(3, 3);
+    ASSERT_TRUE(FramesUntil(app, [&] { return LogCount() == 1; }));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].body, R"({"scoreA":3,"scoreB":3})");
 }
 
 TEST_F(BraxoApiTest, RequestThatCannotStartThrowsToTheCaller) {
@@ -237,6 +278,7 @@ TEST_F(BraxoApiTest, RequestThatCannotStartThrowsToTheCaller) {
 
 TEST(BraxoApiConfig, ServiceUrlReplacesTheHostAndKeepsTheApiPath) {
     EXPECT_EQ(BRAXO_API().timeout, 10s);
+    EXPECT_EQ(BRAXO_API().endpoint, "http://127.0.0.1:8787/api/kardelka") << "where kardel-live listens";
     struct Case {
         std::string flag;
         std::string endpoint;
