@@ -77,9 +77,10 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         ->check(kPath);
     app.add_option("--size", size, "Window size, and the screenshot's pixels, as WxH (default 540x960)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers (coin toss)");
-    auto* liveScoreOption = app.add_option(
-        "--live-score-url", options.liveScoreUrl,
-        "Base address of the live-score service (https; plain http only to a loopback address)");
+    auto* liveScoreOption =
+        app.add_option("--live-score-url", options.liveScoreUrl,
+                       "Base address of the live-score service (default http://127.0.0.1:8787, where "
+                       "kardel-live listens; https, or plain http only to a loopback address)");
     app.add_option(
         "--store", options.storeUrl,
         "Address of the cloud document store (access token from the environment: KARDEL_STORE_TOKEN, or "
