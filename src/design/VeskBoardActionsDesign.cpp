@@ -47,7 +47,7 @@ void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig& config) {
     CardEditControllerVesk& editor = BuildVeskEditor(veskPage);
     manager->cardEdit = editor;
     manager->cardEditPanel = editor.object();
-    BuildVeskHistory(veskPage, config);
+    BuildVeskHistory(veskPage, *manager, config);
 
     // Dragged objects travel above everything built here.
     if (engine::Object* moving = manager->movingCardParent.get()) moving->SetParent(veskPage);

@@ -1,5 +1,6 @@
 #include "design/VeskHistoryDesign.h"
 
+#include "board_variant/VeskManager.h"
 #include "board_variant/history/VeskHistory.h"
 #include "board_variant/history/VeskSaveFile.h"
 #include "design/ControllerSlots.h"
@@ -22,6 +23,7 @@ constexpr float kControlGap = 4;
 constexpr float kEntryHeight = vesk_ui::kFinger;
 constexpr float kPanelWidth = 1000, kPanelHeight = 1560;
 constexpr float kListHeight = 1180;
+constexpr float kEditorBoxHeight = 1200;
 
 // The right margin of the centre panel, clear of the chess clock: undo, redo, history.
 void BuildControls(Object& center, VeskHistory& history) {
@@ -44,6 +46,17 @@ void BuildControls(Object& center, VeskHistory& history) {
     history.undoButton = *button("BtnZpet", "↶ Zpět", &VeskHistory::Undo).GetComponent<engine::Button>();
     history.redoButton = *button("BtnZnovu", "↷ Znovu", &VeskHistory::Redo).GetComponent<engine::Button>();
     button("BtnHistorie", "Historie", &VeskHistory::OpenPanel);
+}
+
+// The open editor covers the board and its centre panel; its own undo lies just past the editor's box, on
+// the side of the player whose card it is (the panel turns with him).
+void BuildEditorUndo(Object& editorPanel, VeskHistory& history) {
+    engine::Ref<VeskHistory> ref(history);
+    Object& b = vesk_ui::Button(editorPanel, "BtnZpet", "↶ Zpět", {0, kEditorBoxHeight / 2 + 90, 0},
+                                {400, 130}, kControl, [ref] {
+                                    if (ref) ref->Undo();
+                                });
+    history.editorUndoButton = *b.GetComponent<engine::Button>();
 }
 
 // One line of the panel: the whole line is the tap target.
@@ -107,11 +120,12 @@ void BuildPanel(Object& page, VeskHistory& history) {
 
 }  // namespace
 
-VeskHistory& BuildVeskHistory(Object& veskPage, const AppConfig& config) {
+VeskHistory& BuildVeskHistory(Object& veskPage, VeskManager& manager, const AppConfig& config) {
     // Its slot is made after every other controller's, so its first run (the restore) comes last.
     auto& history = ControllerSlot(veskPage, "VeskHistory").AddComponent<VeskHistory>();
     Object* center = veskPage.FindChild("CenterPanel");
     BuildControls(center ? *center : veskPage, history);
+    if (Object* editor = manager.cardEditPanel.get()) BuildEditorUndo(*editor, history);
     BuildPanel(veskPage, history);
     if (!config.dataDir.empty()) history.saveFile = config.dataDir / SavedVeskState::kFileName;
     return history;

@@ -137,6 +137,7 @@ void VeskHistory::Changed() {
 
 void VeskHistory::RefreshControls() {
     Enable(undoButton, history.CanUndo());
+    Enable(editorUndoButton, history.CanUndo());
     Enable(redoButton, history.CanRedo());
 }
 

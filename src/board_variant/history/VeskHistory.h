@@ -30,6 +30,8 @@ class VeskHistory : public engine::Behaviour, public UndoableBoard {
     // --- set in the screen design ---
     engine::Ref<engine::Button> undoButton;
     engine::Ref<engine::Button> redoButton;
+    engine::Ref<engine::Button>
+        editorUndoButton;                      // the same undo, beside the card editor that covers the board
     engine::Ref<engine::Object> historyPanel;  // hidden until the history button opens it
     engine::Ref<engine::Object> historyList;   // one line per point, rebuilt after every change
     // A line of the panel: a button with a text label somewhere below it.
