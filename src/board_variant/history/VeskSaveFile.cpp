@@ -4,7 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "board_variant/history/VeskBoardSnapshot.h"
+#include "board_variant/history/VeskCardValues.h"
 
 using nlohmann::json;
 
