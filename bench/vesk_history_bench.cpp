@@ -8,10 +8,10 @@
 #include <new>
 
 #include "VeskBenchBoard.h"
-#include "board_variant/history/AtomicFile.h"
 #include "board_variant/history/BoardHistory.h"
 #include "board_variant/history/VeskBoardSnapshot.h"
 #include "board_variant/history/VeskSaveFile.h"
+#include "tournament/AtomicFile.h"
 
 // Bytes held on the heap right now, for the memory of the history.
 static std::atomic<long long> liveBytes{0};
@@ -120,7 +120,7 @@ void BM_VeskSave200Steps(benchmark::State& state) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "kardel-bench-vesk-board.json";
     for (auto _ : state) {
-        std::string error = atomic_file::Write(file, ToJson(saved));
+        std::string error = WriteFileAtomically(file, ToJson(saved));
         if (!error.empty()) state.SkipWithError(error.c_str());
     }
     std::filesystem::remove(file);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FullAppFixture.h"
 #include "VeskBoardActionsTestFixture.h"
 #include "board_variant/history/VeskHistory.h"
 #include "engine/Button.h"
@@ -129,6 +130,29 @@ TEST(VeskHistoryPanel, ANewRoundEndsTheHistory) {
     EXPECT_FALSE(Enabled(f, "BtnZpet"));
     EXPECT_EQ(Lines(f), std::vector<std::string>{"Začátek kola"});
     EXPECT_EQ(f.cards(1), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An undone change reaches the live-score service like any other: the totals of the board it returns to.
+TEST(VeskHistoryPanel, AnUndoPostsTheTotalsOfTheBoardItReturnsTo) {
+    FullApp m;
+    m.app.tap("MenuBar/BtnVesk");
+    m.TossCoin();
+    ASSERT_TRUE(m.WaitForLiveScore(1));
+    VeskManager& manager = *VeskManager::instance;
+    manager.SetDroppigObject(Kind::CARD);
+    manager.CreateNewObjectByDropping(0);
+    manager.cardEdit->setZakladniSila(5);
+    manager.CloseEdit();
+    ASSERT_TRUE(m.WaitForLiveScore(3));
+    EXPECT_EQ(m.liveScore.requests().back().body, R"({"scoreA":5,"scoreB":0})");
+    m.app.tap(kControls + "BtnZpet");
+    ASSERT_TRUE(m.WaitForLiveScore(4));
+    EXPECT_EQ(m.liveScore.requests().back().path, "/api/kardelka/score");
+    EXPECT_EQ(m.liveScore.requests().back().body, R"({"scoreA":0,"scoreB":0})");
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST(VeskRestart, ADamagedFileIsKeptAsideAndTheBoardStartsEmpty) {
     EXPECT_EQ(b.history().TakeSnapshot(), BoardSnapshot{});
     fs::path aside;
     for (const auto& entry : fs::directory_iterator(dir.path()))
-        if (entry.path().filename().string().starts_with("vesk-board-damaged-")) aside = entry.path();
+        if (entry.path().filename().string().starts_with("vesk-board.json.damaged-")) aside = entry.path();
     ASSERT_FALSE(aside.empty()) << "kept aside";
     std::stringstream kept;
     kept << std::ifstream(aside).rdbuf();

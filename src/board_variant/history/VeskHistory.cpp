@@ -1,8 +1,9 @@
 #include "board_variant/history/VeskHistory.h"
 
+#include <ctime>
+
 #include "board_variant/VeskManager.h"
 #include "board_variant/VeskScoreManager.h"
-#include "board_variant/history/AtomicFile.h"
 #include "board_variant/history/VeskBoardSnapshot.h"
 #include "board_variant/history/VeskHistoryTexts.h"
 #include "engine/Image.h"
@@ -12,10 +13,21 @@
 #include "match_aids/TimerBetwennRoundsController.h"
 #include "match_aids/TimerManager.h"
 #include "records/GameDataManager.h"
+#include "tournament/AtomicFile.h"
 
 using GameState = Konstanty::GameState;
 
 namespace {
+
+// "vesk-board.json.damaged-20261223-221500": the moment it was found unreadable, in UTC.
+std::string DamagedSuffix() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[40];
+    std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%d-%H%M%S", &utc);
+    return stamp;
+}
 
 bool IsCountdownStep(GameState s) {
     return s == GameState::TIMER_1 || s == GameState::TIMER_2 || s == GameState::TIMER_3;
@@ -195,7 +207,7 @@ SavedVeskState VeskHistory::Collect() const {
 
 void VeskHistory::Save() {
     if (saveFile.empty()) return;
-    std::string error = atomic_file::Write(saveFile, ToJson(Collect()));
+    std::string error = WriteFileAtomically(saveFile, ToJson(Collect()));
     if (error.empty()) {
         lastSaveError.clear();
     } else if (error != lastSaveError) {
@@ -218,9 +230,10 @@ void VeskHistory::Load() {
         return;
     }
     std::string error;
-    std::optional<std::filesystem::path> aside = atomic_file::KeepAside(saveFile, error);
+    std::filesystem::path aside = MoveAside(saveFile, DamagedSuffix(), error);
     Warn("The saved variant board " + saveFile.string() + " is damaged (" + why + "); " +
-         (aside ? "kept aside as " + aside->string() : error) + "; starting with an empty board");
+         (aside.empty() ? "it cannot be kept aside: " + error : "kept aside as " + aside.string()) +
+         "; starting with an empty board");
 }
 
 void VeskHistory::Apply(const SavedVeskState& s) {
