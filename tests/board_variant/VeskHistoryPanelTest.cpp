@@ -136,23 +136,31 @@ TEST(VeskHistoryPanel, ANewRoundEndsTheHistory) {
 
 namespace {
 
+// Frames with real time between them until the live-score server's latest request carries `body`.
+bool LatestScoreIs(FullApp& m, const std::string& body) {
+    for (int i = 0; i < 10; ++i) {
+        m.WaitForLiveScore(m.liveScore.requestCount() + 1);
+        auto r = m.liveScore.requests();
+        if (!r.empty() && r.back().path == "/api/kardelka/score" && r.back().body == body) return true;
+    }
+    return false;
+}
+
 // An undone change reaches the live-score service like any other: the totals of the board it returns to.
 TEST(VeskHistoryPanel, AnUndoPostsTheTotalsOfTheBoardItReturnsTo) {
     FullApp m;
     m.app.tap("MenuBar/BtnVesk");
     m.TossCoin();
-    ASSERT_TRUE(m.WaitForLiveScore(1));
     VeskManager& manager = *VeskManager::instance;
     manager.SetDroppigObject(Kind::CARD);
     manager.CreateNewObjectByDropping(0);
     manager.cardEdit->setZakladniSila(5);
     manager.CloseEdit();
-    ASSERT_TRUE(m.WaitForLiveScore(3));
-    EXPECT_EQ(m.liveScore.requests().back().body, R"({"scoreA":5,"scoreB":0})");
+    ASSERT_TRUE(LatestScoreIs(m, R"({"scoreA":5,"scoreB":0})"));
+    const size_t before = m.liveScore.requestCount();
     m.app.tap(kControls + "BtnZpet");
-    ASSERT_TRUE(m.WaitForLiveScore(4));
-    EXPECT_EQ(m.liveScore.requests().back().path, "/api/kardelka/score");
-    EXPECT_EQ(m.liveScore.requests().back().body, R"({"scoreA":0,"scoreB":0})");
+    EXPECT_TRUE(LatestScoreIs(m, R"({"scoreA":0,"scoreB":0})"));
+    EXPECT_GT(m.liveScore.requestCount(), before);
 }
 
 }  // namespace
