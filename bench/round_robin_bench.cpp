@@ -7,7 +7,7 @@
 #include "engine/Automation.h"
 #include "engine/Scene.h"
 #include "support/TestApp.h"
-#include "tournament/AtomicFile.h"
+#include "common/AtomicFile.h"
 #include "tournament/TurnajSaveFile.h"
 
 namespace {

@@ -109,6 +109,13 @@ public:
     void updateCardsPointsFromAnotherScript();
     void SetTmpCardControllerVesk(CardControllerVesk* c);
 
+    // --- for the history (history/VeskHistory): lay a card or an effect anew, bring a match back ---
+    CardControllerVesk* LayCard(int row, const Konstanty::CardVesk& record, int look);
+    bool LayEffect(toDrop kind, int row);
+    // A match read back after a restart: its step and clock, the countdown of a countdown step paused at
+    // `countdownLeft`, the coin panel closed once the toss is behind it.
+    void RestoreMatch(Konstanty::GameState state, bool timed, float countdownLeft);
+
     // --- match side ---
     void ActionDone(Konstanty::GameState state);
     void OnClickNovaHra();
@@ -132,6 +139,7 @@ private:
     engine::Object* CloneInto(const engine::Template& prefab, engine::Object& parent, int r);
     CardControllerVesk* CloneCard(int r, const Konstanty::CardVesk& record);
     const engine::Template& WeatherPrefab(int r) const;
+    const engine::Template* EffectPrefab(toDrop kind, int r) const;
     bool AddEffect(const engine::Template& prefab, int r, bool onlyOne, toDrop kind);
     void Scorch(int firstRow, int lastRow);
 

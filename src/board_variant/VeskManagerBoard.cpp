@@ -5,6 +5,8 @@
 #include "board_variant/NewObjectInfoVesk.h"
 #include "board_variant/VeskManager.h"
 #include "board_variant/VeskScoreManager.h"
+#include "board_variant/history/VeskHistory.h"
+#include "board_variant/history/VeskHistoryTexts.h"
 #include "engine/Text.h"
 
 // What lies on the variant board: drops from the tray, scorches, effect clearing, moving cards, the editor's
@@ -37,6 +39,18 @@ bool Scorchable(const CardControllerVesk& c) {
 
 void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
     if (engine::Object* p = o.get()) p->SetActive(shown);
+}
+
+// Every change a player makes becomes a step of the round's history, named for its panel.
+void Remember(const std::string& text) {
+    if (VeskHistory::instance) VeskHistory::instance->Record(text);
+}
+
+std::size_t Cards(const std::array<engine::Ref<engine::Object>, 6>& rows) {
+    std::size_t n = 0;
+    for (auto& r : rows)
+        if (r) n += r->childCount();
+    return n;
 }
 
 }  // namespace
@@ -93,6 +107,39 @@ const engine::Template& VeskManager::WeatherPrefab(int r) const {
     }
 }
 
+const engine::Template* VeskManager::EffectPrefab(toDrop kind, int r) const {
+    switch (kind) {
+        case toDrop::FRFORA:
+            return &WeatherPrefab(r);
+        case toDrop::LEZAK:
+            return &hornPrefab;
+        case toDrop::ROZBRESK:
+            return &rozbreskPrefab;
+        case toDrop::DABLOVA_PECKA:
+            return &dablovaPeckaPrefab;
+        case toDrop::HROM:
+            return &hromPrefab;
+        case toDrop::YRDEN:
+            return &yrdenPrefab;
+        case toDrop::KRVAVY_MESIC:
+            return &krvavyMesicPrefab;
+        default:
+            return nullptr;
+    }
+}
+
+CardControllerVesk* VeskManager::LayCard(int r, const Konstanty::CardVesk& record, int look) {
+    if (!ValidRow(r)) return nullptr;
+    CardControllerVesk* c = CloneCard(r, record);
+    if (c) c->setLook(look);
+    return c;
+}
+
+bool VeskManager::LayEffect(toDrop kind, int r) {
+    const engine::Template* prefab = ValidRow(r) ? EffectPrefab(kind, r) : nullptr;
+    return prefab && AddEffect(*prefab, r, false, kind);
+}
+
 bool VeskManager::AddEffect(const engine::Template& prefab, int r, bool onlyOne, toDrop kind) {
     engine::Object* area = effects[static_cast<size_t>(r)].get();
     if (!area || (onlyOne && HoldsEffect(area, kind))) return false;
@@ -121,35 +168,37 @@ void VeskManager::Scorch(int firstRow, int lastRow) {
 
 void VeskManager::CreateNewObjectByDropping(int r) {
     if (!ValidRow(r)) return;
+    namespace text = vesk_history_text;
+    const int kind = static_cast<int>(droppingObject);
     switch (droppingObject) {
-        case toDrop::FRFORA:
+        case toDrop::FRFORA: {
             if (!AddEffect(WeatherPrefab(r), r, true, toDrop::FRFORA)) return;
-            createSecondFrFoRa((r + 3) % 6);
+            const int mirror = (r + 3) % 6;
+            const bool paired = !HoldsEffect(effects[static_cast<size_t>(mirror)].get(), toDrop::FRFORA);
+            createSecondFrFoRa(mirror);
             Recount();
+            Remember(text::Weather(r, paired ? mirror : -1));
             return;
+        }
         case toDrop::LEZAK:
-            if (AddEffect(hornPrefab, r, true, toDrop::LEZAK)) Recount();
-            return;
         case toDrop::KRVAVY_MESIC:
-            if (AddEffect(krvavyMesicPrefab, r, true, toDrop::KRVAVY_MESIC)) Recount();
-            return;
         case toDrop::ROZBRESK:
-            if (AddEffect(rozbreskPrefab, r, false, toDrop::ROZBRESK)) Recount();
-            return;
         case toDrop::DABLOVA_PECKA:
-            if (AddEffect(dablovaPeckaPrefab, r, false, toDrop::DABLOVA_PECKA)) Recount();
-            return;
         case toDrop::HROM:
-            if (AddEffect(hromPrefab, r, false, toDrop::HROM)) Recount();
+        case toDrop::YRDEN: {
+            // Row doubling and blood moon lie once in a row; the others as often as they are dropped.
+            const bool onlyOne = droppingObject == toDrop::LEZAK || droppingObject == toDrop::KRVAVY_MESIC;
+            if (!AddEffect(*EffectPrefab(droppingObject, r), r, onlyOne, droppingObject)) return;
+            Recount();
+            Remember(text::Effect(kind, r));
             return;
-        case toDrop::YRDEN:
-            if (AddEffect(yrdenPrefab, r, false, toDrop::YRDEN)) Recount();
-            return;
+        }
         case toDrop::CARD: {
             CardControllerVesk* c = CloneCard(r, Konstanty::CardVesk{});
             if (!c) return;
             row = r;
             Recount();
+            Remember(text::NewCard(r));
             tmpCardControllerVesk = c;
             const Konstanty::CardVesk record = c->Card();
             OpenEdit(nullptr, record, r);
@@ -159,16 +208,24 @@ void VeskManager::CreateNewObjectByDropping(int r) {
             if (!CloneCard(r, lastPlayedCard)) return;
             row = r;
             Recount();
+            Remember(text::Card(lastPlayedCard.ZakladniSila(), r));
             return;
-        case toDrop::SEZEHNUTI:
+        case toDrop::SEZEHNUTI: {
+            const std::size_t before = Cards(rows);
             ZahrajSpaleni();
+            Remember(text::Scorch(before - Cards(rows)));
             updateCardsPointsFromAnotherScript();
             return;
-        case toDrop::SEZEHNUTI_RADA:
+        }
+        case toDrop::SEZEHNUTI_RADA: {
+            const std::size_t before = Cards(rows);
             ZahrajSezehnutiRada(r);
+            Remember(text::RowScorch(r, before - Cards(rows)));
             updateCardsPointsFromAnotherScript();
             return;
+        }
         case toDrop::DWIMERITKA: {
+            std::size_t removed = 0;
             if (engine::Object* area = effects[static_cast<size_t>(r)].get()) {
                 for (size_t i = area->childCount(); i-- > 0;) {
                     engine::Object* o = area->child(i);
@@ -176,8 +233,10 @@ void VeskManager::CreateNewObjectByDropping(int r) {
                     if (marker && (marker->type == toDrop::FRFORA || marker->type == toDrop::ROZBRESK))
                         continue;
                     o->DestroyNow();
+                    ++removed;
                 }
             }
+            Remember(text::Clearing(r, removed));
             updateCardsPointsFromAnotherScript();
             return;
         }
@@ -204,13 +263,19 @@ void VeskManager::HideAllSelectionAreasForMovingCard() {
 
 void VeskManager::MoveCardToRow() {
     CardControllerVesk* c = tmpCardControllerVesk.get();
+    // The card is back under the row it was lifted from (as its last card) when the move is finished.
+    const engine::Object* from = c ? c->object().parent() : nullptr;
+    const int fromRow = from ? from->GetInt("row", -1) : -1;
+    int toRow = fromRow;
     if (c && rowToDrop != -1 && ValidRow(rowToDrop)) {
         if (engine::Object* target = rows[static_cast<size_t>(rowToDrop)].get()) {
             c->object().SetParent(*target);
             c->setLook(LookOf(rowToDrop));
+            toRow = rowToDrop;
         }
     }
     Recount();
+    if (c && ValidRow(fromRow)) Remember(vesk_history_text::Moved(c->BasePower(), fromRow, toRow));
 }
 
 void VeskManager::ZahrajSpaleni() {
@@ -249,10 +314,15 @@ void VeskManager::CloseEdit() {
     updateLastPlayedCard();
     Recount();
     SetShown(cardEditPanel, false);
+    Remember(vesk_history_text::Edited(edited.ZakladniSila(), row));
 }
 
 void VeskManager::DeleteCard() {
-    if (CardControllerVesk* c = tmpCardControllerVesk.get()) c->object().DestroyNow();
+    if (CardControllerVesk* c = tmpCardControllerVesk.get()) {
+        const std::int32_t base = c->BasePower();
+        c->object().DestroyNow();
+        Remember(vesk_history_text::Deleted(base, row));
+    }
     SetShown(cardEditPanel, false);
     updateCardsPointsFromAnotherScript();
 }
@@ -262,7 +332,9 @@ void VeskManager::DuplicateCard() {
     // The copy goes into the edited card's row even when that card has left the board meanwhile (a scorch,
     // the end of the round): the player asked for this record once more.
     if (!ValidRow(row)) return;
-    if (CloneCard(row, card)) Recount();
+    if (!CloneCard(row, card)) return;
+    Recount();
+    Remember(vesk_history_text::Duplicated(card.ZakladniSila(), row));
 }
 
 void VeskManager::updateLastPlayedCard() {
@@ -300,6 +372,8 @@ void VeskManager::CloseEffects() {
 engine::Routine VeskManager::updateCardsPointsAfterSecond(float waitTime) {
     co_await engine::WaitSeconds{waitTime};
     Recount();
+    // An effect tapped away is gone only now.
+    if (VeskHistory::instance) VeskHistory::instance->RecordIfChanged();
 }
 
 void VeskManager::updateCardsPointsFromAnotherScript() {

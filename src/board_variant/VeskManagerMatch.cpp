@@ -1,6 +1,7 @@
 #include "board_variant/CardControllerVesk.h"
 #include "board_variant/VeskManager.h"
 #include "board_variant/VeskScoreManager.h"
+#include "board_variant/history/VeskHistory.h"
 #include "board_variant/live_score/BRAXO_API.h"
 #include "match_aids/CoinFlipManager.h"
 #include "match_aids/TimerBetwennRoundsController.h"
@@ -13,6 +14,11 @@ using GameState = Konstanty::GameState;
 namespace {
 void HideSubMenus() {
     if (MenuManager::instance) MenuManager::instance->hideNabidky();
+}
+
+// A cleared board starts a new history: a new round is not undone (it has its own records).
+void EndRoundHistory() {
+    if (VeskHistory::instance) VeskHistory::instance->EndRound();
 }
 }  // namespace
 
@@ -67,6 +73,24 @@ void VeskManager::ActionDone(GameState state) {
         case GameState::THIRD_ROUND:
             break;
     }
+    if (VeskHistory::instance) VeskHistory::instance->MatchChanged();
+}
+
+void VeskManager::RestoreMatch(GameState state, bool timed, float countdownLeft) {
+    isTimedGame = timed;
+    actualGameState = state;
+    PrepareCenterPanel();
+    if (state != GameState::COIN_FLIP)
+        if (auto* coin = coinFlipController.get()) coin->object().SetActive(false);
+    if (state == GameState::TIMER_3 || state == GameState::THIRD_ROUND)
+        if (MenuManager::instance) MenuManager::instance->HideMenuBtn(MenuBtnNoveKolo.get());
+    const bool countdownStep =
+        state == GameState::TIMER_1 || state == GameState::TIMER_2 || state == GameState::TIMER_3;
+    if (auto* countdown = timerBetweenRounds.get(); countdown && countdownStep) {
+        countdown->InitTimer(countdownLeft);
+        if (countdown->IsClockRunning()) countdown->OnClickPause();
+        countdown->UpdateClockUI();
+    }
 }
 
 void VeskManager::StartNewMatch(bool timed) {
@@ -78,6 +102,7 @@ void VeskManager::StartNewMatch(bool timed) {
     if (!timed)
         if (auto* api = braxo_api.get()) api->NewGameSet();
     if (GameDataManager::instance) GameDataManager::instance->SendData();
+    if (VeskHistory::instance) VeskHistory::instance->MatchChanged();
 }
 
 void VeskManager::OnClickNovaHra() {
@@ -97,6 +122,7 @@ void VeskManager::OnClickNewRound() {
     if (GameDataManager::instance) GameDataManager::instance->NextRound(p1, p2);
     if (auto* clock = timerManager.get()) clock->NewRound(p1, p2);
     CleanRows();
+    EndRoundHistory();
     object().StartRoutine(updateCardsPointsAfterSecond(0.1f));
     HideSubMenus();
     if (auto* api = braxo_api.get()) api->NewGame();
@@ -107,6 +133,7 @@ void VeskManager::OnClickNewRound() {
 
 void VeskManager::InitNewGame() {
     CleanRows();
+    EndRoundHistory();
     object().StartRoutine(updateCardsPointsAfterSecond(0.1f));
     if (GameDataManager::instance) GameDataManager::instance->NewGame(isTimedGame);
     actualGameState = GameState::COIN_FLIP;

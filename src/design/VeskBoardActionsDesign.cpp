@@ -4,6 +4,7 @@
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
+#include "design/VeskHistoryDesign.h"
 #include "engine/Button.h"
 
 namespace {
@@ -27,7 +28,7 @@ void BindAreas(VeskManager& manager) {
 
 }  // namespace
 
-void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig&) {
+void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig& config) {
     engine::Object& slot = ControllerSlot(veskPage, "VeskManager");
     VeskManager* manager = slot.GetComponent<VeskManager>();
     if (!manager) manager = &slot.AddComponent<VeskManager>();
@@ -46,6 +47,7 @@ void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig&) {
     CardEditControllerVesk& editor = BuildVeskEditor(veskPage);
     manager->cardEdit = editor;
     manager->cardEditPanel = editor.object();
+    BuildVeskHistory(veskPage, *manager, config);
 
     // Dragged objects travel above everything built here.
     if (engine::Object* moving = manager->movingCardParent.get()) moving->SetParent(veskPage);

@@ -47,6 +47,14 @@ void TimerManager::SetStartingPlayer(bool isPlayer1Starting) {
     SetBackgroundActivePlayer(Konstanty::LIGHT_GREEN);
 }
 
+void TimerManager::RestoreTimes(float player1, float player2, bool player1Turn) {
+    StopClock();
+    player1Time = player1;
+    player2Time = player2;
+    SetStartingPlayer(player1Turn);
+    UpdateClockUI();
+}
+
 void TimerManager::StartClock() {
     isClockRunning = true;
     SetBackgroundActivePlayer(Konstanty::GREEN);

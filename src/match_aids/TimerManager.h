@@ -26,6 +26,8 @@ class TimerManager : public engine::Behaviour {
     // Stops the clock; the higher round total moves first, equal totals keep the player to move.
     void NewRound(int player1Sum, int player2Sum);
     void SetStartingPlayer(bool isPlayer1Starting);
+    // Times and turn read back after a restart; the clock stays stopped.
+    void RestoreTimes(float player1, float player2, bool player1Turn);
     void StartClock();
     void StopClock();
     void SwitchTurn();

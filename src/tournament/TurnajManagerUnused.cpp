@@ -4,7 +4,7 @@
 
 #include "engine/Scene.h"
 #include "shell/MenuManager.h"
-#include "tournament/AtomicFile.h"
+#include "common/AtomicFile.h"
 #include "tournament/PlayerController.h"
 #include "tournament/PointsController.h"
 #include "tournament/TurnajSaveFile.h"

@@ -4,20 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tournament/AtomicFile.h"
-
-namespace {
-
-std::string DamagedSuffix() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%d-%H%M%S", &utc);
-    return stamp;
-}
-
-}  // namespace
+#include "common/AtomicFile.h"
 
 std::filesystem::path TurnajSavePath(const std::filesystem::path& dataDir) {
     return dataDir / "save.txt";
@@ -47,7 +34,7 @@ TurnajLoad LoadTurnajTable(const std::filesystem::path& dataDir, bool keepDamage
     load.outcome = TurnajLoad::Outcome::Unreadable;
     if (!keepDamagedAside) return load;
     std::string moveError;
-    load.keptAs = MoveAside(path, DamagedSuffix(), moveError);
+    load.keptAs = MoveAside(path, DamagedSuffixNow(), moveError);
     if (load.keptAs.empty())
         load.error += "; " + moveError;
     else
