@@ -7,6 +7,7 @@
 #include "design/ShellValues.h"
 #include "design/VeskBoardActionsDesign.h"
 #include "design/VeskPageDesign.h"
+#include "design/tournament/TurnajPageDesign.h"
 #include "records/CloudStoreManager.h"
 #include "shell/NoticeBoard.h"
 
@@ -27,7 +28,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     using Pages = MenuManager::Pages;
     NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
     BuildTitledPage(shell.page(Pages::Kardel), shell, "Kardel");
-    BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
+    BuildTurnajPage(shell.page(Pages::Turnaj), shell);
 
     engine::Object& vesk = shell.page(Pages::Vesk);
     BuildVeskPage(vesk, config);

@@ -23,6 +23,8 @@ inline constexpr std::string_view kControllerSlots[] = {
     "PatchesDatabaze",    // builds the release notes
     "LayoutHelpers",      // size their targets and remove themselves
     "NoticeBoard",        // the home page's notices
+    "TurnajManager",      // the tournament set-up opens at its confirmation screen
+    "TurnajDataManager",
 };
 
 // The object for a controller, found under the root's "Controllers" (made when missing, at the end).

@@ -1,0 +1,7 @@
+#include "tournament/FractionIconController.h"
+
+void FractionIconController::SetFraction(Konstanty::Frakce frakce) {
+    // Unlike a button, an icon shows no stale picture for a missing faction.
+    if (frakce == Konstanty::Frakce::NONE && ButtonImage) ButtonImage->picture.clear();
+    ApplyFractionLook(frakce, *this, ButtonImage.get(), ButtonText.get());
+}
