@@ -25,9 +25,15 @@ void FractionSelectorController::Initialize() {
 
 void FractionSelectorController::ShowSelection(bool selected) {
     switch (function) {
-        case Function::FOUR_STATE_ONLY_ONE: Show(circle, selected); break;
-        case Function::ONLY_ONE: Show(cross, selected); break;
-        case Function::STANDARD: buttonOpacity(selected ? 1.0f : kDimmed); break;
+        case Function::FOUR_STATE_ONLY_ONE:
+            Show(circle, selected);
+            break;
+        case Function::ONLY_ONE:
+            Show(cross, selected);
+            break;
+        case Function::STANDARD:
+            buttonOpacity(selected ? 1.0f : kDimmed);
+            break;
     }
 }
 

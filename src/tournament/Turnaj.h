@@ -27,7 +27,7 @@ class RoundData {
 // One game of a tournament match: its winner, the faction each player picked and its rounds.
 class GameData2 {
   public:
-    using Picks = std::array<Konstanty::Frakce, 2>;  // by player
+    using Picks = std::array<Konstanty::Frakce, 2>;              // by player
     using RoundSlots = std::array<std::optional<RoundData>, 3>;  // a round is recorded when it is played
 
     Konstanty::Winner Winner() const { return winner; }

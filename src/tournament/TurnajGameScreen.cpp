@@ -4,9 +4,12 @@
 
 std::string TurnajGameScreen::MatchLengthText(Konstanty::GameType type) {
     switch (type) {
-        case Konstanty::GameType::BO3: return "Na dvě vítězné hry (BO3)";
-        case Konstanty::GameType::BO5: return "Na tři vítězné hry (BO5)";
-        default: return "Délka zápasu nezvolena";
+        case Konstanty::GameType::BO3:
+            return "Na dvě vítězné hry (BO3)";
+        case Konstanty::GameType::BO5:
+            return "Na tři vítězné hry (BO5)";
+        default:
+            return "Délka zápasu nezvolena";
     }
 }
 

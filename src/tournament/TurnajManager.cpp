@@ -34,9 +34,12 @@ int SelectedCount(const TurnajManager::Group& group) {
 
 int RequiredCount(Konstanty::GameType type) {
     switch (type) {
-        case Konstanty::GameType::BO3: return 3;
-        case Konstanty::GameType::BO5: return 4;
-        default: return -1;
+        case Konstanty::GameType::BO3:
+            return 3;
+        case Konstanty::GameType::BO5:
+            return 4;
+        default:
+            return -1;
     }
 }
 
@@ -58,9 +61,9 @@ int PickingPlayer(TS s) {
 
 void TurnajManager::Inicializate() {
     Show(newTournamentConfirmationScreen, true);
-    for (auto* screen : {&chooseGameTypeScreen, &enterPlayerNameScreen, &ChooseFractionsScreen, &FractionBanScreen,
-                         &ChooseFractionForGameScreen, &FractionSelectionSummaryScreen, &DeckCreationTimerScreen,
-                         &GameScreen})
+    for (auto* screen : {&chooseGameTypeScreen, &enterPlayerNameScreen, &ChooseFractionsScreen,
+                         &FractionBanScreen, &ChooseFractionForGameScreen, &FractionSelectionSummaryScreen,
+                         &DeckCreationTimerScreen, &GameScreen})
         Show(*screen, false);
     turnaj = Turnaj();
     state = TS::NEW_TOURNAMENT_CONFIRMATION;
@@ -69,18 +72,41 @@ void TurnajManager::Inicializate() {
 void TurnajManager::ActionDone(TS stateDone) {
     if (stateDone != state) return;
     switch (stateDone) {
-        case TS::NEW_TOURNAMENT_CONFIRMATION: NewTournamentConfirmationCompleted(); break;
-        case TS::CHOOSE_GAME_TYPE: ChooseGameTypeCompleted(); break;
-        case TS::ENTER_PLAYER_1_NAME: state = TS::ENTER_PLAYER_2_NAME; break;
-        case TS::ENTER_PLAYER_2_NAME: EnterPlayersNameCompleted(); break;
-        case TS::CHOOSE_FRACTIONS: ChoosingFractionsCompleted(); break;
-        case TS::PLAYER_1_IS_BANNING: BanFraction1Completed(); break;
-        case TS::PLAYER_2_IS_BANNING: BanFraction2Completed(); break;
-        case TS::CHOOSE_FRACTION_FOR_GAME_PLAYER_1: ChoosingFractionForGamePlayer1Completed(); break;
-        case TS::CHOOSE_FRACTION_FOR_GAME_PLAYER_2: ChoosingFractionForGamePlayer2Completed(); break;
-        case TS::FRACTION_SELECTION_SUMMARY: FractionSelectionSummaryCompleted(); break;
-        case TS::CREATE_DECKS: DeckCreationCompleted(); break;
-        default: break;
+        case TS::NEW_TOURNAMENT_CONFIRMATION:
+            NewTournamentConfirmationCompleted();
+            break;
+        case TS::CHOOSE_GAME_TYPE:
+            ChooseGameTypeCompleted();
+            break;
+        case TS::ENTER_PLAYER_1_NAME:
+            state = TS::ENTER_PLAYER_2_NAME;
+            break;
+        case TS::ENTER_PLAYER_2_NAME:
+            EnterPlayersNameCompleted();
+            break;
+        case TS::CHOOSE_FRACTIONS:
+            ChoosingFractionsCompleted();
+            break;
+        case TS::PLAYER_1_IS_BANNING:
+            BanFraction1Completed();
+            break;
+        case TS::PLAYER_2_IS_BANNING:
+            BanFraction2Completed();
+            break;
+        case TS::CHOOSE_FRACTION_FOR_GAME_PLAYER_1:
+            ChoosingFractionForGamePlayer1Completed();
+            break;
+        case TS::CHOOSE_FRACTION_FOR_GAME_PLAYER_2:
+            ChoosingFractionForGamePlayer2Completed();
+            break;
+        case TS::FRACTION_SELECTION_SUMMARY:
+            FractionSelectionSummaryCompleted();
+            break;
+        case TS::CREATE_DECKS:
+            DeckCreationCompleted();
+            break;
+        default:
+            break;
     }
 }
 

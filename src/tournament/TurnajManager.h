@@ -25,9 +25,9 @@ class TurnajManager : public engine::Behaviour {
     using Label = engine::Ref<engine::Text>;
 
     // --- set in the screen design ---
-    Screen newTournamentConfirmationScreen, chooseGameTypeScreen, enterPlayerNameScreen, ChooseFractionsScreen,
-        FractionBanScreen, ChooseFractionForGameScreen, FractionSelectionSummaryScreen, DeckCreationTimerScreen,
-        GameScreen;
+    Screen newTournamentConfirmationScreen, chooseGameTypeScreen, enterPlayerNameScreen,
+        ChooseFractionsScreen, FractionBanScreen, ChooseFractionForGameScreen, FractionSelectionSummaryScreen,
+        DeckCreationTimerScreen, GameScreen;
     engine::Ref<engine::TextInput> nameInputField;
     Label enterNameText;
     Label chooseFractionsTextPlayer1, nickTextPlayer1;

@@ -25,8 +25,8 @@ struct Look {
 };
 
 Look LookOf(const FractionSelectorController& b) {
-    return {b.IsSelected(), b.IsDisabled(), b.cross->activeSelf(), b.check->activeSelf(), b.circle->activeSelf(),
-            b.ButtonImage->color.a};
+    return {b.IsSelected(),        b.IsDisabled(),         b.cross->activeSelf(),
+            b.check->activeSelf(), b.circle->activeSelf(), b.ButtonImage->color.a};
 }
 
 void ExpectLook(const FractionSelectorController& b, Look want, const std::string& where) {
@@ -60,7 +60,11 @@ Look Plain(Mode m) {
     return {false, false, false, false, false, PlainAlpha(m)};
 }
 Look Selected(Mode m) {
-    return {true, false, m == Mode::ONLY_ONE, false, m == Mode::FOUR_STATE_ONLY_ONE,
+    return {true,
+            false,
+            m == Mode::ONLY_ONE,
+            false,
+            m == Mode::FOUR_STATE_ONLY_ONE,
             m == Mode::STANDARD ? 1.0f : PlainAlpha(m)};
 }
 
@@ -111,9 +115,12 @@ INSTANTIATE_TEST_SUITE_P(AllModes, FractionButtonModes,
                          ::testing::Values(Mode::STANDARD, Mode::ONLY_ONE, Mode::FOUR_STATE_ONLY_ONE),
                          [](const ::testing::TestParamInfo<Mode>& info) {
                              switch (info.param) {
-                                 case Mode::STANDARD: return std::string("Standard");
-                                 case Mode::ONLY_ONE: return std::string("OnlyOne");
-                                 default: return std::string("FourStateOnlyOne");
+                                 case Mode::STANDARD:
+                                     return std::string("Standard");
+                                 case Mode::ONLY_ONE:
+                                     return std::string("OnlyOne");
+                                 default:
+                                     return std::string("FourStateOnlyOne");
                              }
                          });
 
@@ -189,8 +196,10 @@ TEST(FractionIcon, SetFractionShowsRemovesOrKeeps) {
 TEST(FractionPictures, EmblemsAreDistinctAndMarksDrawn) {
     TournamentPictures::Register();
     FractionSprites s = TournamentPictures::Emblems();
-    std::vector<std::string> ids = {s.MO_sprite, s.NG_sprite, s.SK_sprite, s.SO_sprite, s.ST_sprite, s.ZA_sprite};
-    for (std::string_view m : {TournamentPictures::cross, TournamentPictures::check, TournamentPictures::circle})
+    std::vector<std::string> ids = {s.MO_sprite, s.NG_sprite, s.SK_sprite,
+                                    s.SO_sprite, s.ST_sprite, s.ZA_sprite};
+    for (std::string_view m :
+         {TournamentPictures::cross, TournamentPictures::check, TournamentPictures::circle})
         ids.emplace_back(m);
     std::vector<std::vector<std::uint8_t>> seen;
     for (const std::string& id : ids) {

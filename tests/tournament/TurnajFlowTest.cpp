@@ -21,8 +21,8 @@ using F = Konstanty::Frakce;
 using TS = Konstanty::TurnajStates;
 
 constexpr const char* kPage = "Pages/Turnaj/";
-constexpr const char* kScreens[] = {"NewTournamentConfirmation", "ChooseGameType",   "EnterPlayerName",
-                                    "ChooseFractions",           "FractionBan",      "ChooseFractionForGame",
+constexpr const char* kScreens[] = {"NewTournamentConfirmation", "ChooseGameType",    "EnterPlayerName",
+                                    "ChooseFractions",           "FractionBan",       "ChooseFractionForGame",
                                     "FractionSelectionSummary",  "DeckCreationTimer", "Game"};
 
 std::string Code(F f) {
@@ -207,13 +207,30 @@ TEST_P(WholeSetUp, FromConfirmationToGameScreen) {
     EXPECT_TRUE(t.app.at("Pages/Vesk").activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, WholeSetUp,
-    ::testing::Values(MatchCase{"BestOfThree", 1, {F::MO, F::NG, F::SK}, {F::SO, F::ST, F::ZA}, F::ST, F::MO, F::ZA,
-                                F::NG, "Vyber 3 frakce", "Na dvě vítězné hry (BO3)"},
-                      MatchCase{"BestOfFive", 2, {F::MO, F::SK, F::ST, F::ZA}, {F::MO, F::NG, F::SO, F::ZA}, F::MO,
-                                F::ZA, F::SO, F::ST, "Vyber 4 frakce", "Na tři vítězné hry (BO5)"}),
-    [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, WholeSetUp,
+                         ::testing::Values(MatchCase{"BestOfThree",
+                                                     1,
+                                                     {F::MO, F::NG, F::SK},
+                                                     {F::SO, F::ST, F::ZA},
+                                                     F::ST,
+                                                     F::MO,
+                                                     F::ZA,
+                                                     F::NG,
+                                                     "Vyber 3 frakce",
+                                                     "Na dvě vítězné hry (BO3)"},
+                                           MatchCase{"BestOfFive",
+                                                     2,
+                                                     {F::MO, F::SK, F::ST, F::ZA},
+                                                     {F::MO, F::NG, F::SO, F::ZA},
+                                                     F::MO,
+                                                     F::ZA,
+                                                     F::SO,
+                                                     F::ST,
+                                                     "Vyber 4 frakce",
+                                                     "Na tři vítězné hry (BO5)"}),
+                         [](const ::testing::TestParamInfo<MatchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TurnajFlow, EmptyNickTurnsThePlaceholderRedUntilTheNextPrompt) {
     Tournament t;
@@ -236,8 +253,15 @@ TEST(TurnajFlow, NickFieldKeepsItsLimitAndReplacesBrokenText) {
     EXPECT_EQ(engine::Utf8Length(t.m->nameInputField->text()), kNickCharacterLimit);
     t.m->nameInputField->SetText("");
     // A lone continuation byte, a cut letter and a surrogate from the platform.
-    t.app.type("a\x80" "b\xC5" "\xED\xA0\x80" "č");
-    EXPECT_EQ(t.m->nameInputField->text(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "č");
+    t.app.type(
+        "a\x80"
+        "b\xC5"
+        "\xED\xA0\x80"
+        "č");
+    EXPECT_EQ(t.m->nameInputField->text(),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+              "č");
     t.m->nameInputField->SetText("");
     t.app.type(std::string(100, '\x80'));
     EXPECT_EQ(engine::Utf8Length(t.m->nameInputField->text()), kNickCharacterLimit);

@@ -12,8 +12,9 @@ namespace {
 using engine::Object;
 namespace V = TournamentValues;
 
-constexpr Konstanty::Frakce kFactions[] = {Konstanty::Frakce::MO, Konstanty::Frakce::NG, Konstanty::Frakce::SK,
-                                           Konstanty::Frakce::SO, Konstanty::Frakce::ST, Konstanty::Frakce::ZA};
+constexpr Konstanty::Frakce kFactions[] = {Konstanty::Frakce::MO, Konstanty::Frakce::NG,
+                                           Konstanty::Frakce::SK, Konstanty::Frakce::SO,
+                                           Konstanty::Frakce::ST, Konstanty::Frakce::ZA};
 
 // The emblem in the upper part, the code in the lower part of a square.
 struct EmblemAndCode {
@@ -77,8 +78,8 @@ FractionSelectorController& BuildFractionButton(Object& parent, Konstanty::Frakc
     return controller;
 }
 
-FractionGroup BuildFractionGroup(Object& parent, std::string name, FractionSelectorController::Function function,
-                                 float top, int columns) {
+FractionGroup BuildFractionGroup(Object& parent, std::string name,
+                                 FractionSelectorController::Function function, float top, int columns) {
     Object& grid = parent.CreateChild(std::move(name));
     grid.SetAnchors({0, 0}, {1, 0});
     grid.SetPivot({0.5f, 0});

@@ -43,9 +43,11 @@ bool Disc(float x, float y, float cx, float cy, float r) {
 
 // Inside the triangle a, b, c (either winding).
 bool Triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
-    auto side = [&](float px, float py, float qx, float qy) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
+    auto side = [&](float px, float py, float qx, float qy) {
+        return (qx - px) * (y - py) - (qy - py) * (x - px);
+    };
     float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
-    bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+    bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
     return !(negative && positive);
 }
 
@@ -119,8 +121,10 @@ bool Crown(float x, float y) {
                   (Triangle(x, y, -0.8f, 0.36f, -0.8f, -0.55f, -0.2f, 0.36f) ||
                    Triangle(x, y, -0.45f, 0.36f, 0, -0.6f, 0.45f, 0.36f) ||
                    Triangle(x, y, 0.2f, 0.36f, 0.8f, -0.55f, 0.8f, 0.36f));
-    bool pearls = Disc(x, y, -0.8f, -0.62f, 0.13f) || Disc(x, y, 0, -0.7f, 0.13f) || Disc(x, y, 0.8f, -0.62f, 0.13f);
-    bool jewels = Disc(x, y, -0.4f, 0.52f, 0.08f) || Disc(x, y, 0, 0.52f, 0.08f) || Disc(x, y, 0.4f, 0.52f, 0.08f);
+    bool pearls =
+        Disc(x, y, -0.8f, -0.62f, 0.13f) || Disc(x, y, 0, -0.7f, 0.13f) || Disc(x, y, 0.8f, -0.62f, 0.13f);
+    bool jewels =
+        Disc(x, y, -0.4f, 0.52f, 0.08f) || Disc(x, y, 0, 0.52f, 0.08f) || Disc(x, y, 0.4f, 0.52f, 0.08f);
     return (band || points || pearls) && !jewels;
 }
 

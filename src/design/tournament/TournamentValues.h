@@ -8,8 +8,8 @@ namespace TournamentValues {
 inline constexpr float fractionButtonSize = 230;  // a finger-sized faction button, its code included
 inline constexpr float fractionButtonGap = 24;
 inline constexpr float iconSize = 300;
-inline constexpr float endBarHeight = 130;      // the strip with the end-tournament control
-inline constexpr float middleBarHeight = 170;   // the strip between the two players' halves
+inline constexpr float endBarHeight = 130;     // the strip with the end-tournament control
+inline constexpr float middleBarHeight = 170;  // the strip between the two players' halves
 inline constexpr float actionButtonHeight = 130;
 inline constexpr float actionButtonWidth = 700;
 inline constexpr float titleSize = 70;

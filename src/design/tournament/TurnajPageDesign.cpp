@@ -54,7 +54,8 @@ void BuildConfirmationScreen(Object& page, TurnajManager& m) {
               "volba frakce pro hru a stavění balíčků. Položte telefon mezi sebe: hráč 1 sedí u spodního "
               "okraje, hráč 2 naproti.",
               300, 420);
-    Action(s, "BtnStart", "Začít nový turnaj", 0.5f, 260, Call(m, [](TurnajManager& t) { t.OnClickActionDone(0); }));
+    Action(s, "BtnStart", "Začít nový turnaj", 0.5f, 260,
+           Call(m, [](TurnajManager& t) { t.OnClickActionDone(0); }));
 }
 
 void BuildGameTypeScreen(Object& page, TurnajManager& m) {
@@ -91,7 +92,8 @@ void BuildNameScreen(Object& page, TurnajManager& m) {
     m.nameInputField = input;
 
     Paragraph(s, "Hint", "Klepněte do pole a napište nick na klávesnici (nejvýše 24 znaků).", 510, 130);
-    Action(s, "BtnConfirm", "Potvrdit nick", 0, 760, Call(m, [](TurnajManager& t) { t.OnClickConfirmPlayerName(); }));
+    Action(s, "BtnConfirm", "Potvrdit nick", 0, 760,
+           Call(m, [](TurnajManager& t) { t.OnClickConfirmPlayerName(); }));
 }
 
 void BuildChooseFractionsScreen(Object& page, TurnajManager& m) {
@@ -104,9 +106,11 @@ void BuildChooseFractionsScreen(Object& page, TurnajManager& m) {
         FractionGroup group = BuildFractionGroup(half, "Fractions", Function::STANDARD, 210, 3);
         (player == 0 ? m.chooseFractionsTextPlayer1 : m.chooseFractionsTextPlayer2) = prompt;
         (player == 0 ? m.nickTextPlayer1 : m.nickTextPlayer2) = nick;
-        (player == 0 ? m.fractionSelectorControllersPlayer1 : m.fractionSelectorControllersPlayer2) = group.buttons;
+        (player == 0 ? m.fractionSelectorControllersPlayer1 : m.fractionSelectorControllersPlayer2) =
+            group.buttons;
     }
-    Action(s, "BtnConfirm", "Potvrdit výběr", 0.5f, 0, Call(m, [](TurnajManager& t) { t.OnClickChooseFractionConfirm(); }));
+    Action(s, "BtnConfirm", "Potvrdit výběr", 0.5f, 0,
+           Call(m, [](TurnajManager& t) { t.OnClickChooseFractionConfirm(); }));
 }
 
 // The ban and pick screens: one player acts at a time, on contents turned towards him.
@@ -131,10 +135,9 @@ OnePlayerScreen BuildOnePlayerScreen(Object& page, const char* name, Function fu
 }
 
 void BuildBanScreen(Object& page, TurnajManager& m) {
-    OnePlayerScreen ban = BuildOnePlayerScreen(page, "FractionBan", Function::ONLY_ONE,
-                                               "Zakaž jednu frakci soupeře: v této hře ji hrát nebude.",
-                                               "Potvrdit zákaz",
-                                               Call(m, [](TurnajManager& t) { t.OnClickFractionBanConfirm(); }));
+    OnePlayerScreen ban = BuildOnePlayerScreen(
+        page, "FractionBan", Function::ONLY_ONE, "Zakaž jednu frakci soupeře: v této hře ji hrát nebude.",
+        "Potvrdit zákaz", Call(m, [](TurnajManager& t) { t.OnClickFractionBanConfirm(); }));
     m.FractionBanScreen = ban.screen;
     m.banScreenContent = ban.content;
     m.playerIsBanningText = ban.prompt;

@@ -41,7 +41,8 @@ engine::Object& Facing(engine::Object& screen) {
 
 engine::Text& Line(engine::Object& parent, std::string name, std::string text, float top, float height,
                    float fontSize, bool bold) {
-    engine::Text& t = ShellWidgets::Label(parent, std::move(name), std::move(text), top, height, fontSize, 50);
+    engine::Text& t =
+        ShellWidgets::Label(parent, std::move(name), std::move(text), top, height, fontSize, 50);
     t.color = V::textColor;
     t.wrap = false;
     t.bold = bold;
@@ -49,14 +50,16 @@ engine::Text& Line(engine::Object& parent, std::string name, std::string text, f
 }
 
 engine::Text& Paragraph(engine::Object& parent, std::string name, std::string text, float top, float height) {
-    engine::Text& t = ShellWidgets::Label(parent, std::move(name), std::move(text), top, height, V::bodySize, 70);
+    engine::Text& t =
+        ShellWidgets::Label(parent, std::move(name), std::move(text), top, height, V::bodySize, 70);
     t.color = V::textColor;
     return t;
 }
 
-engine::Object& Action(engine::Object& parent, std::string name, std::string label, float anchorY, float offset,
-                       std::function<void()> onClick) {
-    engine::Object& button = ShellWidgets::Button(parent, std::move(name), std::move(label), std::move(onClick));
+engine::Object& Action(engine::Object& parent, std::string name, std::string label, float anchorY,
+                       float offset, std::function<void()> onClick) {
+    engine::Object& button =
+        ShellWidgets::Button(parent, std::move(name), std::move(label), std::move(onClick));
     button.SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
     button.SetPivot({0.5f, 0.5f});
     button.SetLocalPosition({0, offset, 0});

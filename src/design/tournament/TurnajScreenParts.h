@@ -28,7 +28,7 @@ engine::Text& Paragraph(engine::Object& parent, std::string name, std::string te
 
 // A wide action button, its centre `offset` units from the anchor point at the fraction `anchorY` of the
 // parent's height.
-engine::Object& Action(engine::Object& parent, std::string name, std::string label, float anchorY, float offset,
-                       std::function<void()> onClick);
+engine::Object& Action(engine::Object& parent, std::string name, std::string label, float anchorY,
+                       float offset, std::function<void()> onClick);
 
 }  // namespace TurnajParts
