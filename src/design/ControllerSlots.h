@@ -7,12 +7,12 @@
 // Controllers live on objects of their own under the root's "Controllers" object. Their order there is the
 // app's start-up order: first-run steps run in tree order.
 inline constexpr std::string_view kControllerSlots[] = {
-    "VeskManager",       // creation: countdown panel, chess clock, centre panel
-    "NastaveniManager",  // coin panels, editor and tray hidden, background 0, screen kept awake
+    "VeskManager",        // creation: countdown panel, chess clock, centre panel
+    "NastaveniManager",   // coin panels, editor and tray hidden, background 0, screen kept awake
     "CustomChangesManager",
-    "TestManager",  // a test build mutes the music
+    "TestManager",        // a test build mutes the music
     "TestovaniManager",
-    "VeskScoreManager",  // recounts the empty board and posts its totals
+    "VeskScoreManager",   // recounts the empty board and posts its totals
     "BRAXO_API",
     "TimerManager",
     "TimerBetwennRoundsController",
