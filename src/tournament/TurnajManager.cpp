@@ -25,10 +25,14 @@ void FaceTowards(const TurnajManager::Screen& content, int player) {
     if (content) content->SetLocalRotation({0, 0, player == 1 ? 180.0f : 0.0f});
 }
 
-int SelectedCount(const TurnajManager::Group& group) {
+// The number of selected buttons of a group; `last` is the last selected one in the group's order.
+int SelectedCount(const TurnajManager::Group& group, FractionSelectorController** last = nullptr) {
     int n = 0;
     for (auto& button : group)
-        if (button && button->IsSelected()) ++n;
+        if (button && button->IsSelected()) {
+            ++n;
+            if (last) *last = button.get();
+        }
     return n;
 }
 
@@ -221,13 +225,7 @@ void TurnajManager::ChoosingFractionsCompleted() {
 
 bool TurnajManager::CheckBanFractionCount(FractionSelectorController*& selectedCont) const {
     selectedCont = nullptr;
-    int n = 0;
-    for (auto& button : fractionSelectorControllersBan)
-        if (button && button->IsSelected()) {
-            ++n;
-            selectedCont = button.get();
-        }
-    return n == 1;
+    return SelectedCount(fractionSelectorControllersBan, &selectedCont) == 1;
 }
 
 void TurnajManager::OnClickFractionBanConfirm() {
@@ -289,13 +287,8 @@ void TurnajManager::OnClickFractionForGameConfirm() {
     int p = PickingPlayer(state);
     if (p < 0) return;
     FractionSelectorController* selected = nullptr;
-    int n = 0;
-    for (auto& button : fractionSelectorControllersChooseForGame)
-        if (button && button->IsSelected()) {
-            ++n;
-            selected = button.get();
-        }
-    if (n != 1 || !turnaj.HasCurrentGame()) return;
+    if (SelectedCount(fractionSelectorControllersChooseForGame, &selected) != 1 || !turnaj.HasCurrentGame())
+        return;
     Turnaj::Games games = turnaj.GameData();
     GameData2& game = games[static_cast<size_t>(turnaj.GamePlayed())];
     GameData2::Picks picks = game.Frakce();
