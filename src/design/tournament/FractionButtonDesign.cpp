@@ -70,7 +70,13 @@ FractionSelectorController& BuildFractionButton(Object& parent, Konstanty::Frakc
     controller.ButtonText = parts.code;
     controller.cross = Mark(button, "Cross", TournamentPictures::cross, V::crossColor);
     controller.check = Mark(button, "Check", TournamentPictures::check, V::checkColor);
-    controller.circle = Mark(button, "Circle", TournamentPictures::circle, V::circleColor);
+    // The selection ring goes round the emblem only, so that the code under it stays readable.
+    Object& circle = Mark(button, "Circle", TournamentPictures::circle, V::circleColor);
+    circle.SetAnchors({0.5f, 0}, {0.5f, 0});
+    circle.SetPivot({0.5f, 0.5f});
+    circle.SetLocalPosition({0, V::fractionButtonSize * 0.37f, 0});
+    circle.SetSize({V::fractionButtonSize * 0.74f, V::fractionButtonSize * 0.74f});
+    controller.circle = circle;
     engine::Ref<FractionSelectorController> ref(controller);
     button.AddComponent<engine::Button>([ref] {
         if (ref) ref->OnClickSelectFraction();

@@ -139,7 +139,7 @@ bool Check(float x, float y) {
 }
 
 bool Ring(float x, float y) {
-    return Disc(x, y, 0, 0, 0.99f) && !Disc(x, y, 0, 0, 0.86f);
+    return Disc(x, y, 0, 0, 0.99f) && !Disc(x, y, 0, 0, 0.84f);
 }
 
 constexpr const char* kEmblemIds[] = {"tournament/emblem/MO", "tournament/emblem/NG", "tournament/emblem/SK",
