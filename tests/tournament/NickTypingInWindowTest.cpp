@@ -3,30 +3,23 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
-#include "backend/sdl/InputMapper.h"
 #include "design/AppDesign.h"
 #include "engine/TextInput.h"
+#include "support/DummySdlWindow.h"
 #include "support/TestApp.h"
 #include "tournament/NickText.h"
 #include "tournament/TurnajManager.h"
 
 namespace {
 
-// The whole app behind a window of SDL's dummy video driver, 1000x960: the reference screen is drawn at half
-// size with bars of 230 on either side. Clicks and typed text arrive as the window's own events.
+// The whole app behind a dummy SDL window (support/DummySdlWindow.h): clicks and typed text arrive as the
+// window's own events.
 class NickTypingInWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-        window = SDL_CreateWindow("test", 0, 0, 1000, 960, 0);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        mapper = std::make_unique<backend::InputMapper>(window, renderer);
+        ASSERT_NO_FATAL_FAILURE(sdl.Open());
         AppConfig config;
         config.dataDir = app.dataDir();
         config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";
@@ -34,16 +27,9 @@ class NickTypingInWindow : public ::testing::Test {
         app.frames(2);
         manager = app.at("Controllers/TurnajManager").GetComponent<TurnajManager>();
     }
-    void TearDown() override {
-        mapper.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-
     void Send(const SDL_Event& e) {
         bool quit = false;
-        mapper->Handle(e, app.scene, quit);
+        sdl.mapper->Handle(e, app.scene, quit);
         app.frames(1);
     }
     void Click(const std::string& path) {
@@ -67,9 +53,7 @@ class NickTypingInWindow : public ::testing::Test {
     const std::string& field() { return manager->nameInputField->text(); }
 
     TestApp app;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<backend::InputMapper> mapper;
+    DummySdlWindow sdl;
     TurnajManager* manager = nullptr;
 };
 
