@@ -303,18 +303,70 @@ TEST(TurnajFlow, ActionDoneMovesOnUncheckedOnlyFromItsOwnState) {
     EXPECT_EQ(t.screen(), "Game");
 }
 
+// Completes the screen of state `s` through its own controls, storing what that screen stores.
+void CompleteThroughTheScreen(Tournament& t, int s) {
+    switch (s) {
+        case 0:
+            t.tap("NewTournamentConfirmation/BtnStart");
+            break;
+        case 1:
+            t.tap("ChooseGameType/BtnBO5");
+            break;
+        case 2:
+            t.typeNick("A");
+            break;
+        case 3:
+            t.typeNick("B");
+            break;
+        case 4:
+            t.choose(0, {F::MO, F::NG, F::SK, F::SO});
+            t.choose(1, {F::NG, F::SO, F::ST, F::ZA});
+            t.tap("ChooseFractions/BtnConfirm");
+            break;
+        case 5:
+        case 6:
+            t.tap(t.banButton(s == 5 ? F::ZA : F::MO));
+            t.tap("FractionBan/Content/BtnConfirm");
+            break;
+        case 7:
+        case 8:
+            t.tap(t.pickButton(F::NG));
+            t.tap("ChooseFractionForGame/Content/BtnConfirm");
+            break;
+        case 9:
+            t.tap("FractionSelectionSummary/BtnConfirm");
+            break;
+        case 10:
+            t.tap("DeckCreationTimer/BtnDecksReady");
+            break;
+    }
+}
+
 TEST(TurnajFlow, EndTournamentFromAnyStateStartsAFreshRecord) {
     for (int stop = 0; stop <= 11; ++stop) {
         Tournament t;
-        t.start(2);
-        t.typeNick("A");
-        if (stop >= 4) t.typeNick("B");
-        for (int s = static_cast<int>(t.m->State()); s < stop; ++s) t.m->OnClickActionDone(s);
+        for (int s = 0; s < stop; ++s) CompleteThroughTheScreen(t, s);
+        ASSERT_EQ(static_cast<int>(t.m->State()), stop);
+        if (stop == 3) {  // in the middle of typing the second nick
+            t.tap("EnterPlayerName/NameInput");
+            t.app.type("Bo");
+        }
         t.tap("EndBar/BtnEndTournament");
         EXPECT_EQ(t.m->State(), TS::NEW_TOURNAMENT_CONFIRMATION) << stop;
         EXPECT_EQ(t.screen(), "NewTournamentConfirmation") << stop;
-        EXPECT_EQ(t.m->Record().GameType(), Konstanty::GameType::NONE) << stop;
-        EXPECT_EQ(t.m->Record().Nicks()[0], "") << stop;
+        const Turnaj& r = t.m->Record();
+        const Turnaj fresh;
+        EXPECT_EQ(r.GameType(), fresh.GameType()) << stop;
+        EXPECT_EQ(r.Nicks(), fresh.Nicks()) << stop;
+        EXPECT_EQ(r.ChosenFractions(), fresh.ChosenFractions()) << stop;
+        EXPECT_EQ(r.BannedFractions(), fresh.BannedFractions()) << stop;
+        EXPECT_EQ(r.CurrentPicks(), fresh.CurrentPicks()) << stop;
+
+        // The next set-up starts from its first screen with an empty field.
+        CompleteThroughTheScreen(t, 0);
+        CompleteThroughTheScreen(t, 1);
+        EXPECT_EQ(t.text("EnterPlayerName/Prompt"), "Zadejte nick PRVNÍHO hráče") << stop;
+        EXPECT_EQ(t.m->nameInputField->text(), "") << stop;
     }
 }
 
