@@ -26,7 +26,8 @@ struct Lifecycle : engine::Behaviour {
     void OnQuit() override { ++quits; }
 };
 
-// Events of a dummy window (support/DummySdlWindow.h): window point (230 + x/2, y/2) is reference point (x, y).
+// Events of a dummy window (support/DummySdlWindow.h): window point (230 + x/2, y/2) is reference point
+// (x, y).
 class InputMapperTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -7,6 +7,9 @@
 
 #include "common/Konstanty.h"
 #include "design/AppDesign.h"
+#include "design/ShellDesign.h"
+#include "design/ShellDesignWidgets.h"
+#include "design/tournament/TurnajPageDesign.h"
 #include "engine/Text.h"
 #include "engine/TextInput.h"
 #include "match_aids/TimerController.h"
@@ -414,6 +417,31 @@ TEST(TurnajFlow, ChosenFactionsAreStoredOnceTheCountsAreRightInAnyState) {
     t.m->OnClickChooseGameType(2);  // stored in any state
     EXPECT_EQ(t.m->Record().GameType(), Konstanty::GameType::BO5);
     EXPECT_EQ(t.m->State(), TS::PLAYER_1_IS_BANNING);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TurnajPageEntry, AnotherToolsButtonShowsWithTheConfirmationScreenOnly) {
+    TestApp app;
+    AppConfig config;
+    ShellDesign shell(config);
+    engine::Object& page = app.root().CreateChild("Turnaj");
+    page.Stretch();
+    TurnajPage built = BuildTurnajPage(page, shell);
+    int opened = 0;
+    engine::Object& entry = ShellWidgets::Button(page, "BtnOther", "Jiný nástroj", [&opened] { ++opened; });
+    PlaceInEntrySlot(built, entry);
+    app.frames(2);
+
+    app.tap("Turnaj/NewTournamentConfirmation/EntrySlot/BtnOther");
+    EXPECT_EQ(opened, 1);
+    app.tap("Turnaj/NewTournamentConfirmation/BtnStart");  // not covered by the entry
+    EXPECT_FALSE(entry.activeInHierarchy());
+    app.tap("Turnaj/EndBar/BtnEndTournament");
+    EXPECT_TRUE(entry.activeInHierarchy());
+    EXPECT_EQ(&built.confirmationScreen, built.manager.newTournamentConfirmationScreen.get());
 }
 
 }  // namespace

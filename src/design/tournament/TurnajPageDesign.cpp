@@ -45,7 +45,8 @@ void BuildEndBar(Object& page, TurnajManager& m) {
     Line(bar, "Title", "Turnaj", 10, 110, V::titleSize, true).hAlign = engine::HAlign::Left;
 }
 
-void BuildConfirmationScreen(Object& page, TurnajManager& m) {
+// Returns the screen's entry slot.
+Object& BuildConfirmationScreen(Object& page, TurnajManager& m) {
     Object& s = Screen(page, "NewTournamentConfirmation");
     m.newTournamentConfirmationScreen = s;
     Line(s, "Title", "Nový turnajový zápas", 160, 110, V::titleSize, true);
@@ -56,6 +57,12 @@ void BuildConfirmationScreen(Object& page, TurnajManager& m) {
               300, 420);
     Action(s, "BtnStart", "Začít nový turnaj", 0.5f, 260,
            Call(m, [](TurnajManager& t) { t.OnClickActionDone(0); }));
+    Object& slot = s.CreateChild("EntrySlot");
+    slot.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    slot.SetPivot({0.5f, 0.5f});
+    slot.SetLocalPosition({0, 450, 0});
+    slot.SetSize({V::actionButtonWidth + 60, V::actionButtonHeight + 20});
+    return slot;
 }
 
 void BuildGameTypeScreen(Object& page, TurnajManager& m) {
@@ -202,13 +209,13 @@ void BuildGameScreen(Object& page, TurnajManager& m) {
 
 }  // namespace
 
-TurnajManager& BuildTurnajPage(Object& page, ShellDesign&) {
+TurnajPage BuildTurnajPage(Object& page, ShellDesign&) {
     TournamentPictures::Register();
     ControllerSlot(page, "TurnajDataManager").AddComponent<TurnajDataManager>();
     TurnajManager& m = ControllerSlot(page, "TurnajManager").AddComponent<TurnajManager>();
     page.AddComponent<engine::Image>(V::screenColor);
     BuildEndBar(page, m);
-    BuildConfirmationScreen(page, m);
+    Object& slot = BuildConfirmationScreen(page, m);
     BuildGameTypeScreen(page, m);
     BuildNameScreen(page, m);
     BuildChooseFractionsScreen(page, m);
@@ -217,5 +224,10 @@ TurnajManager& BuildTurnajPage(Object& page, ShellDesign&) {
     BuildSummaryScreen(page, m);
     BuildDeckScreen(page, m);
     BuildGameScreen(page, m);
-    return m;
+    return {m, *m.newTournamentConfirmationScreen, slot};
+}
+
+void PlaceInEntrySlot(const TurnajPage& page, Object& entry) {
+    entry.SetParent(page.entrySlot, false);
+    entry.Stretch();
 }
