@@ -73,5 +73,9 @@ void FractionSelectorController::SetAsPlayed() {
 }
 
 void FractionSelectorController::buttonOpacity(float opacity) {
-    if (ButtonImage) ButtonImage->color.a = opacity;
+    if (!ButtonImage) return;
+    // The colour is replaced as a whole, so that the image knows it changed.
+    engine::Color colour = ButtonImage->color;
+    colour.a = opacity;
+    ButtonImage->color = colour;
 }
