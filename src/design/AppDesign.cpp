@@ -9,6 +9,7 @@
 #include "design/VeskPageDesign.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/round_robin/RoundRobinPageDesign.h"
+#include "design/tournament/TurnajPageDesign.h"
 #include "records/CloudStoreManager.h"
 #include "shell/NoticeBoard.h"
 
@@ -28,9 +29,11 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     }
     using Pages = MenuManager::Pages;
     NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
-    BuildTitledPage(shell.page(Pages::Turnaj), shell, "Turnaj");
+    TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), shell);
     RoundRobinPage roundRobin = BuildRoundRobinPage(
         shell.page(Pages::Turnaj), ControllerSlot(root, "TurnajManagerUnused"), config.dataDir);
+    // The table is reached from the set-up's first screen, not over every screen of the set-up.
+    PlaceInEntrySlot(turnaj, *roundRobin.openButton);
 
     engine::Object& vesk = shell.page(Pages::Vesk);
     BuildVeskPage(vesk, config);

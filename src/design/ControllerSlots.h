@@ -26,6 +26,8 @@ inline constexpr std::string_view kControllerSlots[] = {
     "TurnajManagerUnused",
     "LayoutHelpers",      // size their targets and remove themselves
     "NoticeBoard",        // the home page's notices
+    "TurnajManager",      // the tournament set-up opens at its confirmation screen
+    "TurnajDataManager",
 };
 
 // The object for a controller, found under the root's "Controllers" (made when missing, at the end).

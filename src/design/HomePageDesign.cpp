@@ -67,7 +67,7 @@ NoticeBoard& BuildHomePage(engine::Object& page, ShellDesign& shell) {
          "• Vesk – body naší varianty s efekty řad\n"
          "• hod mincí o začínajícího hráče\n"
          "• šachové hodiny a odpočty časované hry\n"
-         "• průvodce turnajem a tabulka výsledků (připravujeme)\n"
+         "• průvodce turnajem a tabulka výsledků každý s každým\n"
          "• záznam zápasu a živé skóre\n"
          "• novinky, volba pozadí a hlasitost hudby",
          "Stránky přepínáte tlačítky v dolní liště. Druhé klepnutí na tlačítko otevřené stránky otevře "

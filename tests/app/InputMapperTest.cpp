@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/TextInput.h"
+#include "support/DummySdlWindow.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -25,18 +26,12 @@ struct Lifecycle : engine::Behaviour {
     void OnQuit() override { ++quits; }
 };
 
-// A window of SDL's dummy video driver, 1000x960: the reference screen is drawn at half size with bars of
-// 230 on either side, so window point (230 + x/2, y/2) is reference point (x, y).
+// Events of a dummy window (support/DummySdlWindow.h): window point (230 + x/2, y/2) is reference point
+// (x, y).
 class InputMapperTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
-        window = SDL_CreateWindow("test", 0, 0, 1000, 960, 0);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        mapper = std::make_unique<backend::InputMapper>(window, renderer);
+        ASSERT_NO_FATAL_FAILURE(sdl.Open());
 
         auto& pad = app.root().CreateChild("Pad");
         pad.Stretch();
@@ -47,16 +42,9 @@ class InputMapperTest : public ::testing::Test {
         lifecycle = &pad.AddComponent<Lifecycle>();
         app.frames(1);
     }
-    void TearDown() override {
-        mapper.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-
     bool Send(SDL_Event e) {
         bool quit = false;
-        bool wantsFrame = mapper->Handle(e, app.scene, quit);
+        bool wantsFrame = sdl.mapper->Handle(e, app.scene, quit);
         app.frames(1);
         quitSeen |= quit;
         return wantsFrame;
@@ -85,9 +73,7 @@ class InputMapperTest : public ::testing::Test {
     }
 
     TestApp app;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<backend::InputMapper> mapper;
+    DummySdlWindow sdl;
     Lifecycle* lifecycle = nullptr;
     std::vector<engine::Vec2> downs, ups;
     bool quitSeen = false;

@@ -25,7 +25,7 @@ class RoundRobinApp {
         BuildAppDesign(app.scene, config);
         app.frames(1);
         app.tap("MenuBar/BtnTurnaj");
-        app.tap("Pages/Turnaj/BtnTabulka");
+        app.tap("Pages/Turnaj/NewTournamentConfirmation/EntrySlot/BtnTabulka");
     }
 
     TurnajManagerUnused& manager() { return *TurnajManagerUnused::instance; }

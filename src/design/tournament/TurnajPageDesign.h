@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Object.h"
+
+class ShellDesign;
+class TurnajManager;
+
+// What the tournament page's builder made.
+struct TurnajPage {
+    TurnajManager& manager;  // on its slot, bound to every screen
+    engine::Object& confirmationScreen;
+    // On the confirmation screen under its start button: room for another tool of the page (the round-robin
+    // table's button), shown whenever no set-up is under way.
+    engine::Object& entrySlot;
+};
+
+// The tournament page: its nine set-up screens, one shown at a time, driven by TurnajManager.
+TurnajPage BuildTurnajPage(engine::Object& page, ShellDesign& shell);
+
+// Moves `entry`, built elsewhere for this page, into the entry slot and makes it fill the slot.
+void PlaceInEntrySlot(const TurnajPage& page, engine::Object& entry);
