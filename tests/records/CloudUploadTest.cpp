@@ -29,12 +29,13 @@ TEST(CloudUpload, ServiceDownRecordStaysQueuedAndArrivesOnceWhenItAnswers) {
     EXPECT_FALSE(docs[0].uploaded);
 
     server.Start();
+    // The worker marks the record before it hands its log line to the main thread: wait for the line.
     ASSERT_TRUE(app.framesUntil([&] { return app.storedRecords().at(0).uploaded; }));
+    EXPECT_TRUE(app.framesUntil([&] { return app.logged("Uploaded gamesData/" + docs[0].id); }));
     app.advance(0.3);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(server.requests().at(0).path, "/v1/projects/kardel/databases/(default)/documents/gamesData");
     EXPECT_EQ(app.platform.CountLog("Updated gamesData"), 1u);
-    EXPECT_TRUE(app.logged("Uploaded gamesData/" + docs[0].id));
 }
 }  // namespace
