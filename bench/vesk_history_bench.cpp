@@ -8,7 +8,7 @@
 #include <new>
 
 #include "VeskBenchBoard.h"
-#include "board_variant/history/BoardHistory.h"
+#include "board_history/BoardHistory.h"
 #include "board_variant/history/VeskBoardSnapshot.h"
 #include "board_variant/history/VeskSaveFile.h"
 #include "common/AtomicFile.h"
