@@ -10,9 +10,10 @@ void NewObjectInfo::OnCreate() {
 void NewObjectInfo::DestroySelf() {
     if (KardelManager::instance) KardelManager::instance->updateCardsPointsFromAnotherScript();
     // At once: a clear weather or a new game later in the same frame must not meet it again.
-    const int row = RowOfEffect();
+    // This component goes with its object: what the history's line needs is read first.
+    const std::string line = kardel_history_text::EffectRemoved(type, RowOfEffect());
     object().DestroyNow();
-    if (KardelHistory::instance) KardelHistory::instance->Record(kardel_history_text::EffectRemoved(type, row));
+    if (KardelHistory::instance) KardelHistory::instance->Record(line);
 }
 
 int NewObjectInfo::RowOfEffect() const {

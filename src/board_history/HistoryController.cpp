@@ -149,8 +149,8 @@ void HistoryController::Load(const std::function<bool(const std::string& text, s
     }
     std::string error;
     std::filesystem::path aside = MoveAside(saveFile, DamagedSuffixNow(), error);
-    Warn(std::string("The saved ") + BoardName() + " board " + saveFile.string() + " is damaged (" + why + "); " +
-         (aside.empty() ? "it cannot be kept aside: " + error : "kept aside as " + aside.string()) +
+    Warn(std::string("The saved ") + BoardName() + " board " + saveFile.string() + " is damaged (" + why +
+         "); " + (aside.empty() ? "it cannot be kept aside: " + error : "kept aside as " + aside.string()) +
          "; starting with an empty board");
 }
 

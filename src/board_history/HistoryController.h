@@ -78,4 +78,3 @@ class HistoryController : public engine::Behaviour, public UndoableBoard {
 
     std::string lastSaveError;  // told once until a save succeeds again
 };
-

@@ -31,7 +31,8 @@ struct Reader {
 
     bool Fail(const std::string& what);
     const nlohmann::json* Field(const nlohmann::json& object, const char* name);
-    bool Int(const nlohmann::json& v, std::int64_t min, std::int64_t max, std::int32_t& out, const char* what);
+    bool Int(const nlohmann::json& v, std::int64_t min, std::int64_t max, std::int32_t& out,
+             const char* what);
     bool Bool(const nlohmann::json* v, bool& out, const char* what);
     bool Seconds(const nlohmann::json* v, float& out, const char* what);
     bool Board(const nlohmann::json& v, const BoardRules& rules, BoardSnapshot& board);

@@ -33,7 +33,6 @@ std::string RoundStart() {
     return "Začátek kola";
 }
 
-
 std::string Difference(const BoardSnapshot& before, const BoardSnapshot& after,
                        std::string (*effectRemoved)(std::int32_t kind, int row)) {
     for (std::size_t r = 0; r < BoardSnapshot::kRows; ++r) {

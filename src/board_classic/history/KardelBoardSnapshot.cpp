@@ -45,13 +45,15 @@ BoardSnapshot Take(const KardelManager& manager) {
         if (const engine::Object* row = manager.rows[r].get()) {
             s.rows[r].reserve(row->childCount());
             for (const auto& child : row->children())
-                if (const auto* card = child->GetComponent<CardController>(); card && !child->destroyPending())
+                if (const auto* card = child->GetComponent<CardController>();
+                    card && !child->destroyPending())
                     s.rows[r].push_back(Pack(*card));
         }
         if (const engine::Object* area = manager.effects[r].get()) {
             s.effects[r].reserve(area->childCount());
             for (const auto& child : area->children())
-                if (const auto* marker = child->GetComponent<NewObjectInfo>(); marker && !child->destroyPending())
+                if (const auto* marker = child->GetComponent<NewObjectInfo>();
+                    marker && !child->destroyPending())
                     s.effects[r].push_back(static_cast<std::int32_t>(marker->type));
         }
     }
@@ -84,7 +86,8 @@ void LayOut(KardelManager& manager, const BoardSnapshot& s) {
                 c = manager.LayCard(rowIndex);
             if (c) Unpack(card, *c);
         }
-        for (std::int32_t kind : s.effects[r]) manager.LayEffect(static_cast<KardelManager::toDrop>(kind), rowIndex);
+        for (std::int32_t kind : s.effects[r])
+            manager.LayEffect(static_cast<KardelManager::toDrop>(kind), rowIndex);
     }
     for (; next < cards.size(); ++next)
         if (CardController* c = cards[next].get()) c->object().DestroyNow();

@@ -106,4 +106,3 @@ void VeskHistory::Apply(const SavedVeskState& s) {
         clock->RestoreTimes(s.player1Time, s.player2Time, s.player1Moves);
     }
 }
-

@@ -9,7 +9,8 @@
 
 namespace v = kardel_values;
 
-KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts, const AppConfig& config) {
+KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts,
+                                  const AppConfig& config) {
     auto& history = ControllerSlot(page, "KardelHistory").AddComponent<KardelHistory>();
     if (engine::Object* center = parts.centerPanel) {
         auto [undo, redo, list] = BuildHistoryButtons(*center, history, v::kHistoryControl, v::kHistoryFont);

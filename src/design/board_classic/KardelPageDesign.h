@@ -50,7 +50,8 @@ std::array<engine::Object*, 4> BuildKardelTray(engine::Object& centerPanel);
 // Undo, redo and the history button in the centre panel, the editor's undo, the history panel
 // ("HistoryPanel", hidden) and KardelHistory on its own slot, made after the manager's. The board is kept in
 // config.dataDir for a restart; without a data folder nothing is kept.
-KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts, const AppConfig& config);
+KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts,
+                                  const AppConfig& config);
 KardelEditorParts BuildKardelEditor(engine::Object& page);
 
 namespace kardel_editor {

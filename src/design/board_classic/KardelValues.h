@@ -50,7 +50,8 @@ inline constexpr float kTrayLabelFont = 32;
 inline constexpr engine::Vec2 kHistoryControl{124, 170};
 inline constexpr float kHistoryMargin = 8;
 inline constexpr float kHistoryFont = 30;
-inline constexpr engine::Vec2 kEditorUndo{280, 130};  // beside the delete control, turned with the editor card
+inline constexpr engine::Vec2 kEditorUndo{280,
+                                          130};  // beside the delete control, turned with the editor card
 
 // Editor: the editor card carries every control but the delete control, which turns with it.
 inline constexpr engine::Vec2 kEditorBox{960, 1000};
