@@ -1,6 +1,7 @@
 #include "board_classic/history/KardelBoardSnapshot.h"
 
 #include <vector>
+#include "board_classic/history/KardelCardValues.h"
 
 #include "board_classic/CardController.h"
 #include "board_classic/KardelManager.h"
@@ -9,9 +10,6 @@
 namespace kardel_snapshot {
 
 namespace {
-
-enum Flag : std::int32_t { kHero = 1, kHand = 2, kHorn = 4, kPlus = 8 };
-constexpr std::int32_t kAllFlags = kHero | kHand | kHorn | kPlus;
 
 std::int32_t ShownLook(const CardController& card) {
     for (std::size_t i = 0; i < card.looks.size(); ++i)
@@ -91,16 +89,6 @@ void LayOut(KardelManager& manager, const BoardSnapshot& s) {
     }
     for (; next < cards.size(); ++next)
         if (CardController* c = cards[next].get()) c->object().DestroyNow();
-}
-
-bool Valid(const BoardSnapshot::Card& card) {
-    return (card.look == 1 || card.look == 2) && card.values[0] >= 0 && (card.values[1] & ~kAllFlags) == 0 &&
-           card.values[2] == 0;
-}
-
-bool ValidEffect(std::int32_t kind) {
-    using K = KardelManager::toDrop;
-    return kind == static_cast<std::int32_t>(K::FrFoRa) || kind == static_cast<std::int32_t>(K::horn);
 }
 
 }  // namespace kardel_snapshot

@@ -1,6 +1,6 @@
 #include "board_classic/history/KardelSaveFile.h"
 
-#include "board_classic/history/KardelBoardSnapshot.h"
+#include "board_classic/history/KardelCardValues.h"
 #include "board_history/HistoryFile.h"
 
 using nlohmann::json;
