@@ -2,36 +2,14 @@
 // effects), the memory that 200 steps of such a board hold, and the size and write time of the saved file.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "HeapCounter.h"
 #include "VeskBenchBoard.h"
 #include "board_history/BoardHistory.h"
 #include "board_variant/history/VeskBoardSnapshot.h"
 #include "board_variant/history/VeskSaveFile.h"
 #include "common/AtomicFile.h"
-
-// Bytes held on the heap right now, for the memory of the history.
-static std::atomic<long long> liveBytes{0};
-
-void* operator new(std::size_t size) {
-    auto* p = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
-    if (!p) throw std::bad_alloc();
-    *p = size;
-    liveBytes += static_cast<long long>(size);
-    return reinterpret_cast<char*>(p) + sizeof(std::max_align_t);
-}
-void operator delete(void* q) noexcept {
-    if (!q) return;
-    auto* p = reinterpret_cast<std::size_t*>(static_cast<char*>(q) - sizeof(std::max_align_t));
-    liveBytes -= static_cast<long long>(*p);
-    std::free(p);
-}
-void operator delete(void* q, std::size_t) noexcept {
-    operator delete(q);
-}
 
 namespace {
 
@@ -88,7 +66,7 @@ void BM_VeskHistory200Steps(benchmark::State& state) {
     long long held = 0;
     std::size_t fileBytes = 0;
     for (auto _ : state) {
-        const long long before = liveBytes.load();
+        const long long before = heap_counter::liveBytes.load();
         {
             BoardHistory h;
             h.Reset(full);
@@ -97,7 +75,7 @@ void BM_VeskHistory200Steps(benchmark::State& state) {
                 s.rows[static_cast<std::size_t>(i % 6)][0].values[0] = i;
                 h.Record("Karta " + std::to_string(i) + " upravena (řada 1)", std::move(s));
             }
-            held = liveBytes.load() - before;
+            held = heap_counter::liveBytes.load() - before;
             SavedVeskState saved;
             saved.steps = h.Steps();
             saved.cursor = h.Cursor();
