@@ -3,14 +3,11 @@
 // write time of the saved file.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "HeapCounter.h"
+#include "HistoryBench.h"
 #include "KardelBenchBoard.h"
 #include "board_classic/history/KardelBoardSnapshot.h"
 #include "board_classic/history/KardelSaveFile.h"
-#include "board_history/BoardHistory.h"
-#include "common/AtomicFile.h"
 
 namespace {
 
@@ -60,46 +57,15 @@ BENCHMARK(BM_KardelRestoreFromEmpty)->Unit(benchmark::kMicrosecond);
 // 200 steps, each one card changed on the full board: the heap they hold, and the saved file's size.
 void BM_KardelHistory200Steps(benchmark::State& state) {
     KardelBenchBoard board;
-    const BoardSnapshot full = kardel_snapshot::Take(*board.manager);
-    long long held = 0;
-    std::size_t fileBytes = 0;
-    for (auto _ : state) {
-        const long long before = heap_counter::liveBytes.load();
-        {
-            BoardHistory h;
-            h.Reset(full);
-            for (int i = 1; i <= 200; ++i) {
-                BoardSnapshot s = full;
-                s.rows[static_cast<std::size_t>(i % 6)][0].values[0] = i;
-                h.Record("Karta " + std::to_string(i) + " upravena (řada 1)", std::move(s));
-            }
-            held = heap_counter::liveBytes.load() - before;
-            SavedKardelState saved;
-            saved.steps = h.Steps();
-            saved.cursor = h.Cursor();
-            fileBytes = ToJson(saved).size();
-        }
-    }
-    state.counters["heap_bytes"] = static_cast<double>(held);
-    state.counters["file_bytes"] = static_cast<double>(fileBytes);
+    history_bench::Hold200Steps<SavedKardelState>(state, kardel_snapshot::Take(*board.manager));
 }
 BENCHMARK(BM_KardelHistory200Steps)->Unit(benchmark::kMillisecond);
 
-// The save after a change when the round already has 200 steps: the text and the atomic write with its two
-// flushes to the disk (in the system's temporary folder).
+// The save after a change when the round already has 200 steps.
 void BM_KardelSave200Steps(benchmark::State& state) {
     KardelBenchBoard board;
-    const BoardSnapshot full = kardel_snapshot::Take(*board.manager);
-    SavedKardelState saved;
-    saved.steps.assign(201, BoardHistory::Step{"Karta 7 → řada 1", full});
-    saved.cursor = 200;
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "kardel-bench-kardel-board.json";
-    for (auto _ : state) {
-        std::string error = WriteFileAtomically(file, ToJson(saved));
-        if (!error.empty()) state.SkipWithError(error.c_str());
-    }
-    std::filesystem::remove(file);
+    history_bench::Save200Steps<SavedKardelState>(state, kardel_snapshot::Take(*board.manager),
+                                                  "kardel-bench-kardel-board.json");
 }
 BENCHMARK(BM_KardelSave200Steps)->Unit(benchmark::kMillisecond);
 

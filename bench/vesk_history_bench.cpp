@@ -2,14 +2,11 @@
 // effects), the memory that 200 steps of such a board hold, and the size and write time of the saved file.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "HeapCounter.h"
+#include "HistoryBench.h"
 #include "VeskBenchBoard.h"
-#include "board_history/BoardHistory.h"
 #include "board_variant/history/VeskBoardSnapshot.h"
 #include "board_variant/history/VeskSaveFile.h"
-#include "common/AtomicFile.h"
 
 namespace {
 
@@ -59,49 +56,18 @@ void BM_VeskRestoreFromEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_VeskRestoreFromEmpty)->Unit(benchmark::kMicrosecond);
 
-// 200 steps, each one card changed on the full board: the heap they hold.
+// 200 steps, each one card changed on the full board: the heap they hold, and the saved file's size.
 void BM_VeskHistory200Steps(benchmark::State& state) {
     VeskBenchBoard board(kCardsPerRow, true);
-    const BoardSnapshot full = vesk_snapshot::Take(*board.manager);
-    long long held = 0;
-    std::size_t fileBytes = 0;
-    for (auto _ : state) {
-        const long long before = heap_counter::liveBytes.load();
-        {
-            BoardHistory h;
-            h.Reset(full);
-            for (int i = 1; i <= 200; ++i) {
-                BoardSnapshot s = full;
-                s.rows[static_cast<std::size_t>(i % 6)][0].values[0] = i;
-                h.Record("Karta " + std::to_string(i) + " upravena (řada 1)", std::move(s));
-            }
-            held = heap_counter::liveBytes.load() - before;
-            SavedVeskState saved;
-            saved.steps = h.Steps();
-            saved.cursor = h.Cursor();
-            fileBytes = ToJson(saved).size();
-        }
-    }
-    state.counters["heap_bytes"] = static_cast<double>(held);
-    state.counters["file_bytes"] = static_cast<double>(fileBytes);
+    history_bench::Hold200Steps<SavedVeskState>(state, vesk_snapshot::Take(*board.manager));
 }
 BENCHMARK(BM_VeskHistory200Steps)->Unit(benchmark::kMillisecond);
 
-// The save after a change when the round already has 200 steps: the text and the atomic write with its
-// two flushes to the disk (in the system's temporary folder).
+// The save after a change when the round already has 200 steps.
 void BM_VeskSave200Steps(benchmark::State& state) {
     VeskBenchBoard board(kCardsPerRow, true);
-    const BoardSnapshot full = vesk_snapshot::Take(*board.manager);
-    SavedVeskState saved;
-    saved.steps.assign(201, BoardHistory::Step{"Karta 7 → řada 1", full});
-    saved.cursor = 200;
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "kardel-bench-vesk-board.json";
-    for (auto _ : state) {
-        std::string error = WriteFileAtomically(file, ToJson(saved));
-        if (!error.empty()) state.SkipWithError(error.c_str());
-    }
-    std::filesystem::remove(file);
+    history_bench::Save200Steps<SavedVeskState>(state, vesk_snapshot::Take(*board.manager),
+                                                "kardel-bench-vesk-board.json");
 }
 BENCHMARK(BM_VeskSave200Steps)->Unit(benchmark::kMillisecond);
 
