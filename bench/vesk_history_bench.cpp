@@ -2,36 +2,11 @@
 // effects), the memory that 200 steps of such a board hold, and the size and write time of the saved file.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
-
+#include "HeapCounter.h"
+#include "HistoryBench.h"
 #include "VeskBenchBoard.h"
-#include "board_variant/history/BoardHistory.h"
 #include "board_variant/history/VeskBoardSnapshot.h"
 #include "board_variant/history/VeskSaveFile.h"
-#include "common/AtomicFile.h"
-
-// Bytes held on the heap right now, for the memory of the history.
-static std::atomic<long long> liveBytes{0};
-
-void* operator new(std::size_t size) {
-    auto* p = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
-    if (!p) throw std::bad_alloc();
-    *p = size;
-    liveBytes += static_cast<long long>(size);
-    return reinterpret_cast<char*>(p) + sizeof(std::max_align_t);
-}
-void operator delete(void* q) noexcept {
-    if (!q) return;
-    auto* p = reinterpret_cast<std::size_t*>(static_cast<char*>(q) - sizeof(std::max_align_t));
-    liveBytes -= static_cast<long long>(*p);
-    std::free(p);
-}
-void operator delete(void* q, std::size_t) noexcept {
-    operator delete(q);
-}
 
 namespace {
 
@@ -81,49 +56,18 @@ void BM_VeskRestoreFromEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_VeskRestoreFromEmpty)->Unit(benchmark::kMicrosecond);
 
-// 200 steps, each one card changed on the full board: the heap they hold.
+// 200 steps, each one card changed on the full board: the heap they hold, and the saved file's size.
 void BM_VeskHistory200Steps(benchmark::State& state) {
     VeskBenchBoard board(kCardsPerRow, true);
-    const BoardSnapshot full = vesk_snapshot::Take(*board.manager);
-    long long held = 0;
-    std::size_t fileBytes = 0;
-    for (auto _ : state) {
-        const long long before = liveBytes.load();
-        {
-            BoardHistory h;
-            h.Reset(full);
-            for (int i = 1; i <= 200; ++i) {
-                BoardSnapshot s = full;
-                s.rows[static_cast<std::size_t>(i % 6)][0].values[0] = i;
-                h.Record("Karta " + std::to_string(i) + " upravena (řada 1)", std::move(s));
-            }
-            held = liveBytes.load() - before;
-            SavedVeskState saved;
-            saved.steps = h.Steps();
-            saved.cursor = h.Cursor();
-            fileBytes = ToJson(saved).size();
-        }
-    }
-    state.counters["heap_bytes"] = static_cast<double>(held);
-    state.counters["file_bytes"] = static_cast<double>(fileBytes);
+    history_bench::Hold200Steps<SavedVeskState>(state, vesk_snapshot::Take(*board.manager));
 }
 BENCHMARK(BM_VeskHistory200Steps)->Unit(benchmark::kMillisecond);
 
-// The save after a change when the round already has 200 steps: the text and the atomic write with its
-// two flushes to the disk (in the system's temporary folder).
+// The save after a change when the round already has 200 steps.
 void BM_VeskSave200Steps(benchmark::State& state) {
     VeskBenchBoard board(kCardsPerRow, true);
-    const BoardSnapshot full = vesk_snapshot::Take(*board.manager);
-    SavedVeskState saved;
-    saved.steps.assign(201, BoardHistory::Step{"Karta 7 → řada 1", full});
-    saved.cursor = 200;
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "kardel-bench-vesk-board.json";
-    for (auto _ : state) {
-        std::string error = WriteFileAtomically(file, ToJson(saved));
-        if (!error.empty()) state.SkipWithError(error.c_str());
-    }
-    std::filesystem::remove(file);
+    history_bench::Save200Steps<SavedVeskState>(state, vesk_snapshot::Take(*board.manager),
+                                                "kardel-bench-vesk-board.json");
 }
 BENCHMARK(BM_VeskSave200Steps)->Unit(benchmark::kMillisecond);
 

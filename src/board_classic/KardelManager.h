@@ -65,6 +65,9 @@ class KardelManager : public engine::Behaviour {
     void CloseEdit();
     void DeleteCard();
     void newGame();
+    // A card (values and look still to set) or an effect laid straight into a row, as a restore lays them.
+    CardController* LayCard(int row);
+    void LayEffect(toDrop type, int row);
 
     // --- properties ---
     CardController* TmpCardController() const;
@@ -105,6 +108,7 @@ class KardelManager : public engine::Behaviour {
     const engine::Template& WeatherPrefab(int row) const;
     bool AddEffect(const engine::Template& prefab, int row, toDrop type);
     void ShowDropAreas(bool shown);
+    int RowOf(const CardController& card) const;  // -1: not in a row
 
     // The card being edited: empty once that card has left the board.
     engine::Ref<CardController> tmpCardController;

@@ -1,6 +1,9 @@
 #include "board_classic/CardController.h"
 #include "board_classic/KardelManager.h"
 #include "board_classic/NewObjectInfo.h"
+#include "board_classic/history/KardelHistory.h"
+#include "board_classic/history/KardelHistoryTexts.h"
+#include "board_history/HistoryTexts.h"
 #include "shell/MenuManager.h"
 
 // What lies on the classic board: drops from the tray, the card editor, taps on effects and the new game.
@@ -21,6 +24,10 @@ void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
 
 void Turn(const engine::Ref<engine::Object>& o, float degrees) {
     if (engine::Object* p = o.get()) p->SetLocalRotation({0, 0, degrees});
+}
+
+void Remember(const std::string& text) {
+    if (KardelHistory::instance) KardelHistory::instance->Record(text);
 }
 
 // Every child, last first, removed at once.
@@ -92,9 +99,12 @@ void KardelManager::CreateNewObjectByDropping(int r) {
             if (!AddEffect(WeatherPrefab(r), r, Kind::FrFoRa)) return;
             createSecondFrFoRa((r + 3) % 6);
             updateCardsPoints();
+            Remember(history_text::Weather(r, (r + 3) % 6));
             return;
         case Kind::horn:
-            if (AddEffect(hornPrefab, r, Kind::horn)) updateCardsPoints();
+            if (!AddEffect(hornPrefab, r, Kind::horn)) return;
+            updateCardsPoints();
+            Remember(kardel_history_text::Horn(r));
             return;
         case Kind::card: {
             engine::Object* rowObject = rows[static_cast<size_t>(r)].get();
@@ -103,6 +113,7 @@ void KardelManager::CreateNewObjectByDropping(int r) {
             if (!c) return;
             c->setLook(r < 3 ? 1 : 2);
             updateCardsPoints();
+            Remember(history_text::NewCard(r));
             tmpCardController = c;
             basePower = c->basePower;
             hero = c->isHero;
@@ -112,18 +123,25 @@ void KardelManager::CreateNewObjectByDropping(int r) {
             OpenEdit();
             return;
         }
-        case Kind::sun:
+        case Kind::sun: {
+            std::size_t cleared = 0;
             for (auto& areaRef : effects) {
                 engine::Object* area = areaRef.get();
                 if (!area) continue;
                 for (size_t i = area->childCount(); i-- > 0;) {
                     engine::Object* o = area->child(i);
                     auto* marker = o->GetComponent<NewObjectInfo>();
-                    if (!marker || marker->type != Kind::horn) o->DestroyNow();
+                    if (!marker || marker->type != Kind::horn) {
+                        o->DestroyNow();
+                        ++cleared;
+                    }
                 }
             }
             updateCardsPointsFromAnotherScript();
+            // The removals have happened: the step is taken now, the recount follows.
+            Remember(kardel_history_text::ClearWeather(cleared));
             return;
+        }
         case Kind::nothink:
             updateCardsPoints();
             return;
@@ -173,13 +191,18 @@ void KardelManager::CloseEdit() {
     }
     updateCardsPoints();
     SetShown(cardEditPanel, false);
+    if (CardController* c = tmpCardController.get()) Remember(history_text::Edited(c->basePower, RowOf(*c)));
 }
 
 void KardelManager::DeleteCard() {
-    if (CardController* c = tmpCardController.get()) c->object().DestroyNow();
+    CardController* c = tmpCardController.get();
+    const std::int32_t base = c ? c->basePower : 0;
+    const int row = c ? RowOf(*c) : -1;
+    if (c) c->object().DestroyNow();
     tmpCardController = nullptr;
     SetShown(cardEditPanel, false);
     updateCardsPointsFromAnotherScript();
+    if (c) Remember(history_text::Deleted(base, row));
 }
 
 void KardelManager::newGame() {
@@ -189,5 +212,25 @@ void KardelManager::newGame() {
     tmpCardController = nullptr;
     SetShown(cardEditPanel, false);
     updateCardsPointsFromAnotherScript();
+    // A new game is a step of the history like any other: a tap on it by mistake is undone.
+    Remember(kardel_history_text::NewGame());
     if (MenuManager::instance) MenuManager::instance->hideNabidky();
+}
+
+CardController* KardelManager::LayCard(int r) {
+    engine::Object* rowObject = ValidRow(r) ? rows[static_cast<size_t>(r)].get() : nullptr;
+    engine::Object* o = rowObject ? Place(cardPrefab, *rowObject, r) : nullptr;
+    return o ? o->GetComponent<CardController>() : nullptr;
+}
+
+void KardelManager::LayEffect(toDrop type, int r) {
+    engine::Object* area = ValidRow(r) ? effects[static_cast<size_t>(r)].get() : nullptr;
+    if (area) Place(type == Kind::FrFoRa ? WeatherPrefab(r) : hornPrefab, *area, r);
+}
+
+int KardelManager::RowOf(const CardController& c) const {
+    const engine::Object* parent = c.object().parent();
+    for (int r = 0; r < 6; ++r)
+        if (parent && rows[static_cast<size_t>(r)].get() == parent) return r;
+    return -1;
 }

@@ -11,4 +11,7 @@ class NewObjectInfo : public engine::Behaviour {
     void OnCreate() override;
     // A tap takes this one effect off its row (its mirror stays); the totals follow 0.1 s later.
     void DestroySelf();
+
+  private:
+    int RowOfEffect() const;  // -1: not in an effect area
 };

@@ -26,7 +26,7 @@ constexpr float kListHeight = 1180;
 constexpr float kEditorBoxHeight = 1200;
 
 // The right margin of the centre panel, clear of the chess clock: undo, redo, history.
-void BuildControls(Object& center, VeskHistory& history) {
+void BuildControls(Object& center, HistoryController& history) {
     Object& column = center.CreateChild("HistoryControls");
     column.SetAnchors({1, 0.5f}, {1, 0.5f});
     column.SetPivot({1, 0.5f});
@@ -34,29 +34,7 @@ void BuildControls(Object& center, VeskHistory& history) {
     column.SetSize({kControlSize.x, 3 * kControlSize.y + 2 * kControlGap});
     auto& stack = column.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
     stack.spacing = kControlGap;
-
-    engine::Ref<VeskHistory> ref(history);
-    auto button = [&](const char* name, const char* text, void (VeskHistory::*action)()) -> Object& {
-        Object& b = vesk_ui::Button(column, name, text, {0, 0, 0}, kControlSize, kControl, [ref, action] {
-            if (ref) (ref.get()->*action)();
-        });
-        b.Find("Label")->GetComponent<engine::Text>()->fontSize = 38;
-        return b;
-    };
-    history.undoButton = *button("BtnZpet", "↶ Zpět", &VeskHistory::Undo).GetComponent<engine::Button>();
-    history.redoButton = *button("BtnZnovu", "↷ Znovu", &VeskHistory::Redo).GetComponent<engine::Button>();
-    button("BtnHistorie", "Historie", &VeskHistory::OpenPanel);
-}
-
-// The open editor covers the board and its centre panel; its own undo lies just past the editor's box, on
-// the side of the player whose card it is (the panel turns with him).
-void BuildEditorUndo(Object& editorPanel, VeskHistory& history) {
-    engine::Ref<VeskHistory> ref(history);
-    Object& b = vesk_ui::Button(editorPanel, "BtnZpet", "↶ Zpět", {0, kEditorBoxHeight / 2 + 90, 0},
-                                {400, 130}, kControl, [ref] {
-                                    if (ref) ref->Undo();
-                                });
-    history.editorUndoButton = *b.GetComponent<engine::Button>();
+    BuildHistoryButtons(column, history, kControlSize, 38);
 }
 
 // One line of the panel: the whole line is the tap target.
@@ -76,7 +54,36 @@ engine::Template EntryTemplate() {
     };
 }
 
-void BuildPanel(Object& page, VeskHistory& history) {
+}  // namespace
+
+std::array<Object*, 3> BuildHistoryButtons(Object& parent, HistoryController& history, engine::Vec2 size,
+                                           float fontSize) {
+    engine::Ref<HistoryController> ref(history);
+    auto button = [&](const char* name, const char* text, void (HistoryController::*action)()) -> Object& {
+        Object& b = vesk_ui::Button(parent, name, text, {0, 0, 0}, size, kControl, [ref, action] {
+            if (ref) (ref.get()->*action)();
+        });
+        b.Find("Label")->GetComponent<engine::Text>()->fontSize = fontSize;
+        return b;
+    };
+    Object& undo = button("BtnZpet", "↶ Zpět", &HistoryController::Undo);
+    Object& redo = button("BtnZnovu", "↷ Znovu", &HistoryController::Redo);
+    Object& list = button("BtnHistorie", "Historie", &HistoryController::OpenPanel);
+    history.undoButton = *undo.GetComponent<engine::Button>();
+    history.redoButton = *redo.GetComponent<engine::Button>();
+    return {&undo, &redo, &list};
+}
+
+Object& BuildHistoryEditorUndo(Object& editorPanel, HistoryController& history, engine::Vec3 position) {
+    engine::Ref<HistoryController> ref(history);
+    Object& b = vesk_ui::Button(editorPanel, "BtnZpet", "↶ Zpět", position, {400, 130}, kControl, [ref] {
+        if (ref) ref->Undo();
+    });
+    history.editorUndoButton = *b.GetComponent<engine::Button>();
+    return b;
+}
+
+void BuildHistoryPanel(Object& page, HistoryController& history) {
     Object& panel = page.CreateChild("HistoryPanel");
     panel.Stretch();
     // Covers the board: a tap beside the box does not reach the cards below.
@@ -102,7 +109,7 @@ void BuildPanel(Object& page, VeskHistory& history) {
     scroll.content = list;
     scroll.mask = true;
 
-    engine::Ref<VeskHistory> ref(history);
+    engine::Ref<HistoryController> ref(history);
     const float buttonsY = kPanelHeight / 2 - 90;
     vesk_ui::Button(box, "BtnOtocit", "Otočit", {-kPanelWidth / 4, buttonsY, 0}, {400, 130}, kControl, [ref] {
         if (ref) ref->TurnPanel();
@@ -118,15 +125,16 @@ void BuildPanel(Object& page, VeskHistory& history) {
     history.entryPrefab = EntryTemplate();
 }
 
-}  // namespace
-
 VeskHistory& BuildVeskHistory(Object& veskPage, VeskManager& manager, const AppConfig& config) {
     // Its slot is made after every other controller's, so its first run (the restore) comes last.
     auto& history = ControllerSlot(veskPage, "VeskHistory").AddComponent<VeskHistory>();
     Object* center = veskPage.FindChild("CenterPanel");
     BuildControls(center ? *center : veskPage, history);
-    if (Object* editor = manager.cardEditPanel.get()) BuildEditorUndo(*editor, history);
-    BuildPanel(veskPage, history);
+    // The open editor covers the board and its centre panel; its own undo lies just past the editor's box,
+    // on the side of the player whose card it is (the panel turns with him).
+    if (Object* editor = manager.cardEditPanel.get())
+        BuildHistoryEditorUndo(*editor, history, {0, kEditorBoxHeight / 2 + 90, 0});
+    BuildHistoryPanel(veskPage, history);
     if (!config.dataDir.empty()) history.saveFile = config.dataDir / SavedVeskState::kFileName;
     return history;
 }

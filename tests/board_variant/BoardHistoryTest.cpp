@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_variant/history/BoardHistory.h"
+#include "board_history/BoardHistory.h"
 
 namespace {
 

@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/VeskManager.h"
@@ -20,6 +14,7 @@
 #include "match_aids/TimerBetwennRoundsController.h"
 #include "match_aids/TimerManager.h"
 #include "records/GameDataManager.h"
+#include "support/KilledChild.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -144,31 +139,19 @@ TEST(VeskRestart, ABoardAndItsMatchComeBackAfterAQuit) {
 // whole file behind, whatever the moment.
 TEST(VeskRestart, ABoardComesBackAfterTheProcessIsKilled) {
     TempDir dir;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        BoardApp a(dir.path());
-        PlayIntoSecondRound(a);
-        char go = 'g';
-        if (write(ready[1], &go, 1) != 1) _exit(3);
-        for (;;) {
-            a.drop(Kind::YRDEN, 2);
-            a.app.advance(0.02);
-            a.history().Undo();
-        }
-    }
-    close(ready[1]);
-    char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1) << "the child did not get to its round";
-    close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    // The app lives in the child only; it is made on the heap there and never destroyed.
+    BoardApp* a = nullptr;
+    const std::string failed = RunUntilKilled(
+        [&] {
+            a = new BoardApp(dir.path());
+            PlayIntoSecondRound(*a);
+        },
+        [&] {
+            a->drop(Kind::YRDEN, 2);
+            a->app.advance(0.02);
+            a->history().Undo();
+        });
+    ASSERT_EQ(failed, "");
 
     BoardApp b(dir.path());
     EXPECT_FALSE(b.warned("damaged"));

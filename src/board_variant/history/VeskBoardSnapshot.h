@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board_variant/history/BoardSnapshot.h"
+#include "board_history/BoardSnapshot.h"
 #include "board_variant/history/VeskCardValues.h"
 
 class VeskManager;

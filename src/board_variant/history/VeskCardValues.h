@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board_variant/history/BoardSnapshot.h"
+#include "board_history/BoardSnapshot.h"
 #include "common/Konstanty.h"
 
 // How the variant board keeps a card in a snapshot: its base strength, its boost and its seven flags (one

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board_variant/history/BoardHistory.h"
+#include "board_history/BoardHistory.h"
 #include "common/Konstanty.h"
 
 // What of the variant board outlives a restart: the match (its step, whether it is timed, the rounds played,

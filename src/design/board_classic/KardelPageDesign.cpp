@@ -129,7 +129,7 @@ void BindDropAreas(const std::array<KardelRowParts, 6>& rows, engine::Ref<Kardel
 
 }  // namespace
 
-KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig&) {
+KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig& config) {
     RegisterKardelPictures();
     KardelPageParts parts;
     BuildHalf(page, "Player2Rows", 0, true, 3, parts.rows);
@@ -171,5 +171,6 @@ KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig&) {
     manager.hornPrefab = KardelEffectTemplate(KardelEffectKind::Horn);
     BindDropAreas(parts.rows, manager);
     parts.manager = &manager;
+    parts.history = &BuildKardelHistory(page, parts, config);
     return parts;
 }

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 
 class CardController;
+class KardelHistory;
 class KardelManager;
 
 // One row of the classic board as the page builds it.
@@ -30,6 +31,7 @@ struct KardelEditorParts {
 // Everything the classic board's page is made of, for the app's design and for tests.
 struct KardelPageParts {
     KardelManager* manager = nullptr;
+    KardelHistory* history = nullptr;
     std::array<KardelRowParts, 6> rows{};
     engine::Object* centerPanel = nullptr;
     engine::Text* p1Sum = nullptr;
@@ -40,11 +42,16 @@ struct KardelPageParts {
 };
 
 // The classic board on `page` (1080 x 1770): both halves, the centre panel with the totals and the tray,
-// the editor, and KardelManager on its controller slot, bound to all of it.
+// the editor, KardelManager on its controller slot, bound to all of it, and the round's history.
 KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig& config);
 
 // Parts of the page built in their own files.
 std::array<engine::Object*, 4> BuildKardelTray(engine::Object& centerPanel);
+// Undo, redo and the history button in the centre panel, the editor's undo, the history panel
+// ("HistoryPanel", hidden) and KardelHistory on its own slot, made after the manager's. The board is kept in
+// config.dataDir for a restart; without a data folder nothing is kept.
+KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts,
+                                  const AppConfig& config);
 KardelEditorParts BuildKardelEditor(engine::Object& page);
 
 namespace kardel_editor {

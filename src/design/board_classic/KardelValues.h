@@ -41,10 +41,17 @@ inline constexpr float kMarkerFont = 16;
 inline constexpr float kLookFrameWidth = 5;
 
 // Tray icons in the centre panel, between the two totals.
-inline constexpr engine::Vec2 kTrayItem{220, 212};
-inline constexpr float kTrayItemStep = 260;
+inline constexpr engine::Vec2 kTrayItem{190, 212};
+inline constexpr float kTrayItemStep = 200;
 inline constexpr float kTrayGlyph = 140;
 inline constexpr float kTrayLabelFont = 32;
+
+// Undo and redo in the centre panel's left margin, the history button in its right margin, beside the tray.
+inline constexpr engine::Vec2 kHistoryControl{124, 170};
+inline constexpr float kHistoryMargin = 8;
+inline constexpr float kHistoryFont = 30;
+inline constexpr engine::Vec2 kEditorUndo{280,
+                                          130};  // beside the delete control, turned with the editor card
 
 // Editor: the editor card carries every control but the delete control, which turns with it.
 inline constexpr engine::Vec2 kEditorBox{960, 1000};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board_variant/history/BoardSnapshot.h"
+#include "board_history/BoardSnapshot.h"
 
 // The changes of one round on one board: the board as it was at the round's start (or at the oldest step
 // still kept) and after each change, with a line naming the change. Undo and redo move a cursor along

@@ -1,4 +1,4 @@
-#include "board_variant/history/BoardHistory.h"
+#include "board_history/BoardHistory.h"
 
 #include <utility>
 

@@ -1,0 +1,33 @@
+#include "board_classic/CardController.h"
+#include "board_classic/history/KardelHistory.h"
+#include "board_classic/history/KardelSaveFile.h"
+#include "design/ControllerSlots.h"
+#include "design/VeskHistoryDesign.h"
+#include "design/board_classic/KardelPageDesign.h"
+#include "design/board_classic/KardelValues.h"
+#include "engine/Text.h"
+
+namespace v = kardel_values;
+
+KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts,
+                                  const AppConfig& config) {
+    auto& history = ControllerSlot(page, "KardelHistory").AddComponent<KardelHistory>();
+    if (engine::Object* center = parts.centerPanel) {
+        auto [undo, redo, list] = BuildHistoryButtons(*center, history, v::kHistoryControl, v::kHistoryFont);
+        const float x = v::kPageWidth / 2 - v::kHistoryMargin - v::kHistoryControl.x / 2;
+        const float y = v::kHistoryControl.y / 2 + 2;
+        undo->SetLocalPosition({-x, -y, 0});
+        redo->SetLocalPosition({-x, y, 0});
+        list->SetLocalPosition({x, 0, 0});
+    }
+    // The editor card covers the centre panel and turns to the player whose card it is; its undo lies beside
+    // the delete control on the card, so it turns with it.
+    if (CardController* card = parts.editor.card) {
+        const float x = -(v::kTrash.x / 2 + 20 + v::kEditorUndo.x / 2);
+        engine::Object& undo = BuildHistoryEditorUndo(card->object(), history, {x, v::kTrashBelowBox, 0});
+        undo.SetSize(v::kEditorUndo);
+    }
+    BuildHistoryPanel(page, history);
+    if (!config.dataDir.empty()) history.saveFile = config.dataDir / SavedKardelState::kFileName;
+    return history;
+}
