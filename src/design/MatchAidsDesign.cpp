@@ -83,7 +83,7 @@ ClockFace::Half BuildClockHalf(Object& clock, const char* name, bool player2, Ob
 
     Object& flash = half.CreateChild("Flash");
     flash.Stretch(6, 6, 6, 6);
-    flash.AddComponent<engine::Image>(Col(Konstanty::RED), false).cornerRadius = 16;
+    flash.AddComponent<engine::Image>(Col(MatchAidsValues::timeUpFlash), false).cornerRadius = 16;
     flash.SetActive(false);
 
     Object& time = half.CreateChild("Time");
