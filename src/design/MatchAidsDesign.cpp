@@ -56,6 +56,20 @@ Object& MakeButton(Object& parent, std::string name, std::string caption, engine
     return o;
 }
 
+// A hidden mark: bold white text on a rounded plate.
+Object& Plate(Object& parent, std::string name, engine::Vec2 anchor, engine::Vec3 position, engine::Vec2 size,
+              Color32 colour, const char* text, float fontSize) {
+    Object& plate = Place(parent, std::move(name), anchor, position, size);
+    plate.AddComponent<engine::Image>(Col(colour), false).cornerRadius = 14;
+    Object& label = plate.CreateChild("Text");
+    label.Stretch();
+    auto& caption = label.AddComponent<engine::Text>(text, fontSize, Col(Konstanty::WHITE));
+    caption.bold = true;
+    caption.wrap = false;
+    plate.SetActive(false);
+    return plate;
+}
+
 Object* FindNamed(Object& under, std::string_view name) {
     Object* found = nullptr;
     under.Visit([&](Object& o) {
@@ -93,15 +107,8 @@ ClockFace::Half BuildClockHalf(Object& clock, const char* name, bool player2, Ob
     label.wrap = false;
 
     // A plate at the half's outer corner, so the cue does not rest on the two greens alone.
-    Object& mark = Place(half, "Running", {1, 0.5f}, {-14, 0, 0}, {150, 64});
+    Object& mark = Plate(half, "Running", {1, 0.5f}, {-14, 0, 0}, {150, 64}, Konstanty::BLACK, "▶ běží", 34);
     mark.SetPivot({1, 0.5f});
-    mark.AddComponent<engine::Image>(Col(Konstanty::BLACK), false).cornerRadius = 14;
-    Object& markText = mark.CreateChild("Text");
-    markText.Stretch();
-    auto& markLabel = markText.AddComponent<engine::Text>("▶ běží", 34, Col(Konstanty::WHITE));
-    markLabel.bold = true;
-    markLabel.wrap = false;
-    mark.SetActive(false);
     return {half, label, mark, flash};
 }
 
@@ -177,14 +184,8 @@ CountdownBox BuildCountdownBox(Object& panel, const char* name, const std::strin
     auto& time = Label(box, "Time", "00:00", 200, {0, -30, 0}, {840, 240});
     time.bold = true;
 
-    Object& paused = Place(box, "Paused", {0.5f, 0.5f}, {0, 135, 0}, {420, 76});
-    paused.AddComponent<engine::Image>(Col(Konstanty::RED), false).cornerRadius = 16;
-    Object& pausedText = paused.CreateChild("Text");
-    pausedText.Stretch();
-    auto& pausedLabel = pausedText.AddComponent<engine::Text>("❚❚ pozastaveno", 48, Col(Konstanty::WHITE));
-    pausedLabel.bold = true;
-    pausedLabel.wrap = false;
-    paused.SetActive(false);
+    Object& paused =
+        Plate(box, "Paused", {0.5f, 0.5f}, {0, 135, 0}, {420, 76}, Konstanty::RED, "❚❚ pozastaveno", 48);
     countdown.pausedMarks.emplace_back(paused);
 
     engine::Ref<Countdown> ref(countdown);

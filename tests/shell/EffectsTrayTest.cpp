@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "design/AppDesign.h"
+#include "WholeAppFixture.h"
 #include "engine/LayoutGroup.h"
-#include "support/TestApp.h"
 
 namespace {
 
@@ -10,14 +9,8 @@ constexpr const char* kTray = "Pages/Vesk/EffectsTray";
 constexpr const char* kContent = "Pages/Vesk/EffectsTray/TrayContent";
 
 // The whole design on the variant page after its coin toss, with the effects tray open.
-struct OpenTray {
-    TestApp app;
+struct OpenTray : WholeApp {
     OpenTray() {
-        AppConfig config;
-        config.dataDir = app.dataDir();
-        config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";
-        BuildAppDesign(app.scene, config);
-        app.frames(2);
         app.tap("MenuBar/BtnVesk");
         app.tap("Pages/Vesk/CoinPanel");
         app.advance(6);

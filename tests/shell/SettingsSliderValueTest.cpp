@@ -2,20 +2,15 @@
 
 #include <string>
 
-#include "design/AppDesign.h"
+#include "WholeAppFixture.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "support/TestApp.h"
 
 namespace {
 
 TEST(SettingsSliders, ValueLabelsFollowTheirSliders) {
-    TestApp app;
-    AppConfig config;
-    config.dataDir = app.dataDir();
-    config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";
-    BuildAppDesign(app.scene, config);
-    app.frames(2);
+    WholeApp whole;
+    TestApp& app = whole.app;
     app.tap("MenuBar/BtnNastaveni");
     app.frames(1);
     auto text = [&](const char* path) { return app.at(path).GetComponent<engine::Text>()->text.get(); };
