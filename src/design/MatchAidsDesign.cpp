@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "match_aids/ClockFace.h"
 #include "match_aids/CoinFlipManager.h"
 #include "match_aids/Countdown.h"
 #include "match_aids/TimerBetwennRoundsController.h"
@@ -55,6 +56,20 @@ Object& MakeButton(Object& parent, std::string name, std::string caption, engine
     return o;
 }
 
+// A hidden mark: bold white text on a rounded plate.
+Object& Plate(Object& parent, std::string name, engine::Vec2 anchor, engine::Vec3 position, engine::Vec2 size,
+              Color32 colour, const char* text, float fontSize) {
+    Object& plate = Place(parent, std::move(name), anchor, position, size);
+    plate.AddComponent<engine::Image>(Col(colour), false).cornerRadius = 14;
+    Object& label = plate.CreateChild("Text");
+    label.Stretch();
+    auto& caption = label.AddComponent<engine::Text>(text, fontSize, Col(Konstanty::WHITE));
+    caption.bold = true;
+    caption.wrap = false;
+    plate.SetActive(false);
+    return plate;
+}
+
 Object* FindNamed(Object& under, std::string_view name) {
     Object* found = nullptr;
     under.Visit([&](Object& o) {
@@ -65,9 +80,10 @@ Object* FindNamed(Object& under, std::string_view name) {
 
 // --- chess clock ---
 
-// One player's half of the clock: the marking background and the time, turned for player 2 so that he
-// reads it from across the table.
-engine::Ref<engine::Text> BuildClockHalf(Object& clock, const char* name, bool player2, Object*& background) {
+// One player's half of the clock: the marking background, the time, the running mark and the time-up
+// flash, turned for player 2 so that he reads it from across the table. The face moves the split between
+// the halves.
+ClockFace::Half BuildClockHalf(Object& clock, const char* name, bool player2, Object*& background) {
     Object& half = clock.CreateChild(name);
     half.SetAnchors({0, player2 ? 0.0f : 0.5f}, {1, player2 ? 0.5f : 1.0f});
     half.SetSize({0, 0});
@@ -79,12 +95,21 @@ engine::Ref<engine::Text> BuildClockHalf(Object& clock, const char* name, bool p
     image.cornerRadius = 16;
     background->SetActive(false);
 
+    Object& flash = half.CreateChild("Flash");
+    flash.Stretch(6, 6, 6, 6);
+    flash.AddComponent<engine::Image>(Col(MatchAidsValues::timeUpFlash), false).cornerRadius = 16;
+    flash.SetActive(false);
+
     Object& time = half.CreateChild("Time");
     time.Stretch();
-    auto& label = time.AddComponent<engine::Text>("00:00", 96, Col(Konstanty::BLACK));
+    auto& label = time.AddComponent<engine::Text>("00:00", ClockFace::kStoppedFont, Col(Konstanty::BLACK));
     label.bold = true;
     label.wrap = false;
-    return engine::Ref<engine::Text>(label);
+
+    // A plate at the half's outer corner, so the cue does not rest on the two greens alone.
+    Object& mark = Plate(half, "Running", {1, 0.5f}, {-14, 0, 0}, {150, 64}, Konstanty::BLACK, "▶ běží", 34);
+    mark.SetPivot({1, 0.5f});
+    return {half, label, mark, flash};
 }
 
 TimerManager& BuildChessClock(Object& veskPage) {
@@ -100,24 +125,29 @@ TimerManager& BuildChessClock(Object& veskPage) {
     if (!room) room = center;
 
     Object& clock = room->CreateChild("ChessClock");
-    clock.Stretch(210, 6, 210, 6);  // clear of the effects tray's button at the left edge
+    clock.Stretch(130, 4, 210, 4);  // clear of the effects tray's button (left) and the undo column (right)
     auto& area = clock.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
     area.cornerRadius = 20;
     area.outline = Col(Konstanty::DARD_GREEN);
     area.outlineWidth = 4;
 
     auto& timer = clock.AddComponent<TimerManager>();
+    auto& face = clock.AddComponent<ClockFace>();
     Object* background1 = nullptr;
     Object* background2 = nullptr;
-    timer.player2Text = BuildClockHalf(clock, "Player2", true, background2);
-    timer.player1Text = BuildClockHalf(clock, "Player1", false, background1);
+    face.player2 = BuildClockHalf(clock, "Player2", true, background2);
+    face.player1 = BuildClockHalf(clock, "Player1", false, background1);
+    timer.player2Text = face.player2.time;
+    timer.player1Text = face.player1.time;
     timer.player1Background = background1;
     timer.player2Background = background2;
+    timer.face = face;
 
     Object& divider = clock.CreateChild("Divider");
     divider.SetAnchors({0, 0.5f}, {1, 0.5f});
     divider.SetSize({-24, 4});
     divider.AddComponent<engine::Image>(Col(Konstanty::DARD_GREEN), false);
+    face.divider = divider;
 
     engine::Ref<TimerManager> ref(timer);
     auto& pointer = clock.AddComponent<engine::PointerCallbacks>();
@@ -134,34 +164,65 @@ TimerManager& BuildChessClock(Object& veskPage) {
 
 // --- countdowns ---
 
-// Time label and the pause and done buttons of a countdown panel, in a box centred on it.
-void BuildCountdownBox(Object& panel, std::string title, Countdown& countdown, std::function<void()> onDone) {
-    panel.Stretch();
-    panel.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.55f});  // keeps the board underneath untouched
+struct CountdownBox {
+    engine::Ref<engine::Text> time;
+    engine::Ref<engine::Text> round;
+    engine::Ref<engine::Object> paused;
+};
 
-    Object& box = Place(panel, "Box", {0.5f, 0.5f}, {0, 0, 0}, {900, 760});
+// Title, coming round, time, paused mark and the pause and done buttons of a countdown, in a box.
+CountdownBox BuildCountdownBox(Object& panel, const char* name, const std::string& title,
+                               Countdown& countdown, const std::function<void()>& onDone,
+                               engine::Vec3 position) {
+    Object& box = Place(panel, name, {0.5f, 0.5f}, position, {900, 760});
     auto& image = box.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
     image.cornerRadius = 32;
 
-    Label(box, "Title", std::move(title), 64, {0, -270, 0}, {840, 100}).bold = true;
-    auto& time = Label(box, "Time", "00:00", 220, {0, -40, 0}, {840, 260});
+    Label(box, "Title", title, 64, {0, -310, 0}, {840, 90}).bold = true;
+    auto& round = Label(box, "Round", "", 80, {0, -210, 0}, {840, 100});
+    round.bold = true;
+    auto& time = Label(box, "Time", "00:00", 200, {0, -30, 0}, {840, 240});
     time.bold = true;
-    countdown.textTime = time;
+
+    Object& paused =
+        Plate(box, "Paused", {0.5f, 0.5f}, {0, 135, 0}, {420, 76}, Konstanty::RED, "❚❚ pozastaveno", 48);
+    countdown.pausedMarks.emplace_back(paused);
 
     engine::Ref<Countdown> ref(countdown);
-    MakeButton(box, "BtnPause", "Pauza", {-210, 250, 0}, [ref] {
+    Object& pause = MakeButton(box, "BtnPause", "Pauza", {-210, 0, 0}, [ref] {
         if (ref) ref->OnClickPause();
     });
-    MakeButton(box, "BtnDone", "Hotovo", {210, 250, 0}, std::move(onDone));
+    Object& done = MakeButton(box, "BtnDone", "Hotovo", {210, 0, 0}, onDone);
+    for (Object* button : {&pause, &done}) {
+        button->SetAnchors({0.5f, 1}, {0.5f, 1});
+        button->SetPivot({0.5f, 1});
+        button->SetLocalPosition({button->localPosition().x, -24, 0});
+    }
+    return {time, round, paused};
+}
+
+// The dimmed panel under a countdown's boxes; it keeps the board underneath untouched.
+void DimPanel(Object& panel) {
+    panel.Stretch();
+    panel.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.55f});
 }
 
 TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
     Object& panel = veskPage.CreateChild("CountdownPanel");
+    DimPanel(panel);
     auto& countdown = panel.AddComponent<TimerBetwennRoundsController>();
     engine::Ref<TimerBetwennRoundsController> ref(countdown);
-    BuildCountdownBox(panel, "Příprava na kolo", countdown, [ref] {
+    auto onDone = [ref] {
         if (ref) ref->OnClickDone();
-    });
+    };
+    // One box in each player's half, the upper one turned to player 2.
+    CountdownBox mine = BuildCountdownBox(panel, "Box", "Příprava na kolo", countdown, onDone, {0, 440, 0});
+    CountdownBox turned =
+        BuildCountdownBox(panel, "BoxPlayer2", "Příprava na kolo", countdown, onDone, {0, -440, 0});
+    panel.Find("BoxPlayer2")->SetLocalRotation({0, 0, 180});
+    countdown.textTime = mine.time;
+    countdown.textTimeTurned = turned.time;
+    countdown.textsRound = {mine.round, turned.round};
     panel.SetActive(false);
     return countdown;
 }
@@ -254,12 +315,17 @@ void BuildKardelCoinPanel(engine::Object& kardelPage, const AppConfig&) {
 
 TimerController& BuildDeckBuildingCountdown(engine::Object& parent) {
     Object& panel = parent.CreateChild("DeckCountdown");
+    DimPanel(panel);
     auto& countdown = panel.AddComponent<TimerController>();
     countdown.defaultTime = MatchAidsValues::defaultTime;
     engine::Ref<TimerController> ref(countdown);
-    BuildCountdownBox(panel, "Stavění balíčků", countdown, [ref] {
-        if (ref) ref->OnClickDone();
-    });
+    CountdownBox box = BuildCountdownBox(panel, "Box", "Stavění balíčků", countdown,
+                                         [ref] {
+                                             if (ref) ref->OnClickDone();
+                                         },
+                                         {0, 0, 0});
+    box.round->object().SetActive(false);
+    countdown.textTime = box.time;
     panel.SetActive(false);
     return countdown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Konstanty.h"
+
 // The match aids' tunable numbers. Times are seconds.
 namespace MatchAidsValues {
 
@@ -19,5 +21,8 @@ inline constexpr int time30forSec = 100;
 // Degrees per spin step at the start: 30 degrees every 0.03 s is 2.8 turns a second, slowing in tenths
 // down to 3 degrees. At least 10, or a slow-down takes off nothing.
 inline constexpr int startRotateAngle = 30;
+
+// The flash of a run-out time: an alarm red light enough for the black time on it (contrast about 7:1).
+inline constexpr Color32 timeUpFlash{255, 96, 64, 255};
 
 }  // namespace MatchAidsValues

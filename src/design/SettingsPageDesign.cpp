@@ -1,3 +1,5 @@
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "design/ShellDesign.h"
@@ -5,6 +7,7 @@
 #include "design/ShellValues.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
+#include "shell/SliderValueLabel.h"
 
 using ShellWidgets::Label;
 
@@ -12,8 +15,10 @@ namespace {
 
 constexpr float kSliderHeight = 120;
 
+// A slider under its caption, its value at the caption row's right end.
 engine::Slider& SettingsSlider(engine::Object& page, ShellDesign& shell, const std::string& name,
-                               const std::string& caption, float top) {
+                               const std::string& caption, float top,
+                               std::function<std::string(const engine::Slider&)> format) {
     engine::Text& label = Label(page, name + "Caption", caption, top, 70, 48, ShellValues::pageMargin);
     label.hAlign = engine::HAlign::Left;
     shell.backgroundTexts.emplace_back(label);
@@ -22,6 +27,15 @@ engine::Slider& SettingsSlider(engine::Object& page, ShellDesign& shell, const s
     track.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0});  // the whole track takes the finger
     auto& slider = track.AddComponent<engine::Slider>();
     slider.fillColor = ShellValues::buttonColor;
+
+    engine::Text& value = Label(page, name + "Value", "", top, 70, 48, ShellValues::pageMargin);
+    value.hAlign = engine::HAlign::Right;
+    value.bold = true;
+    shell.backgroundTexts.emplace_back(value);
+    auto& follower = value.object().AddComponent<SliderValueLabel>();
+    follower.slider = slider;
+    follower.label = value;
+    follower.format = std::move(format);
     return slider;
 }
 
@@ -31,14 +45,21 @@ void BuildNastaveniPage(engine::Object& page, ShellDesign& shell) {
     ShellWidgets::PageTitle(page, shell, "Nastavení");
     ShellWidgets::Divider(page, shell, 200);
 
-    engine::Slider& background = SettingsSlider(page, shell, "Background", "Pozadí", 260);
+    engine::Slider& background =
+        SettingsSlider(page, shell, "Background", "Pozadí", 260, [](const engine::Slider& s) {
+            // Which of the backgrounds, counted from 1.
+            return std::to_string(std::lround(s.value() - s.minValue) + 1) + " / " +
+                   std::to_string(std::lround(s.maxValue - s.minValue) + 1);
+        });
     background.wholeNumbers = true;
     background.onValueChanged = [](float) {
         if (NastaveniManager::instance) NastaveniManager::instance->changeBackground();
     };
     shell.backgroundSlider = background;
 
-    engine::Slider& audio = SettingsSlider(page, shell, "Audio", "Hlasitost hudby", 540);
+    engine::Slider& audio = SettingsSlider(
+        page, shell, "Audio", "Hlasitost hudby", 540,
+        [](const engine::Slider& s) { return std::to_string(std::lround(100 * s.value())) + " %"; });
     audio.minValue = 0;
     audio.maxValue = 1;
     audio.SetValueWithoutNotify(ShellValues::startVolume);

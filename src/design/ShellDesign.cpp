@@ -1,9 +1,12 @@
 #include "design/ShellDesign.h"
 
+#include <functional>
+
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
 #include "design/ShellDesignWidgets.h"
 #include "design/ShellValues.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Layout.h"
 #include "engine/LayoutGroup.h"
@@ -17,6 +20,8 @@
 
 namespace {
 
+constexpr float kArrowWidth = 110;  // the smallest finger target
+
 engine::Text& TestLabel(engine::Object& parent, const char* name, float top) {
     engine::Text& label = ShellWidgets::Label(parent, name, "TESTOVÁNÍ", top, 140, 120);
     label.color = {0.85f, 0.1f, 0.1f, 0.18f};
@@ -24,16 +29,19 @@ engine::Text& TestLabel(engine::Object& parent, const char* name, float top) {
     return label;
 }
 
-// Arrows at the ends of a sideways-scrolling panel; they let the drag through.
-engine::Object& Arrow(engine::Object& view, const char* name, const char* glyph, bool left, float height) {
+// Arrows at the ends of a sideways-scrolling panel: buttons that move it by one item a tap, wide enough
+// for a finger.
+engine::Object& Arrow(engine::Object& view, const char* name, const char* glyph, bool left, float height,
+                      std::function<void()> onTap) {
     engine::Object& arrow = view.CreateChild(name);
     arrow.SetAnchors({left ? 0.0f : 1.0f, 0}, {left ? 0.0f : 1.0f, 0});
     arrow.SetPivot({left ? 0.0f : 1.0f, 0});
-    arrow.SetSize({64, height});
-    arrow.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.45f}, false).cornerRadius = 16;
+    arrow.SetSize({kArrowWidth, height});
+    arrow.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.6f}).cornerRadius = 16;
+    arrow.AddComponent<engine::Button>(std::move(onTap));
     engine::Object& text = arrow.CreateChild("Text");
     text.Stretch();
-    text.AddComponent<engine::Text>(glyph, 48.0f, engine::Color{1, 1, 1, 1});
+    text.AddComponent<engine::Text>(glyph, 64.0f, engine::Color{1, 1, 1, 1}).bold = true;
     return arrow;
 }
 
@@ -50,8 +58,16 @@ void AddArrowsToTray(engine::Object& root, engine::Object& tray) {
     if (travel <= 0) return;
 
     float height = content->layoutSize().y;
-    engine::Object& left = Arrow(tray, "SipkaVlevo", "◀", true, height);
-    engine::Object& right = Arrow(tray, "SipkaVpravo", "▶", false, height);
+    // One item's pitch: its width and the gap to the next.
+    float step = content->childCount() ? content->children().front()->layoutSize().x : 0;
+    if (auto* group = content->layoutGroup()) step += group->spacing;
+    engine::Ref<engine::ScrollView> view = *scroll;
+    engine::Object& left = Arrow(tray, "SipkaVlevo", "◀", true, height, [view, step] {
+        if (view) view->ScrollBy({step, 0});
+    });
+    engine::Object& right = Arrow(tray, "SipkaVpravo", "▶", false, height, [view, step] {
+        if (view) view->ScrollBy({-step, 0});
+    });
     left.SetLocalPosition({0, content->localPosition().y, 0});
     right.SetLocalPosition({0, content->localPosition().y, 0});
 

@@ -10,6 +10,7 @@ void Countdown::OnFrame() {
     if (time <= 0) {
         time = 0;
         isClockRunning = false;
+        ShowPausedMarks();
     } else {
         // The frames in between would show the same text: the desktop loop may sleep until it changes.
         scene()->WakeAt(scene()->clock().time() + SecondsUntilShownChange(time));
@@ -18,7 +19,14 @@ void Countdown::OnFrame() {
 }
 
 void Countdown::UpdateClockUI() {
-    if (textTime) textTime->text = FormatTime(time);
+    std::string shown = FormatTime(time);
+    if (textTimeTurned) textTimeTurned->text = shown;
+    if (textTime) textTime->text = std::move(shown);
+}
+
+void Countdown::ShowPausedMarks() {
+    for (const auto& mark : pausedMarks)
+        if (mark) mark->SetActive(!isClockRunning && time > 0);
 }
 
 void Countdown::OnClickPause() {
@@ -26,6 +34,7 @@ void Countdown::OnClickPause() {
         isClockRunning = false;
     else
         isClockRunning = !isClockRunning;
+    ShowPausedMarks();
     if (isClockRunning && scene()) scene()->RequestFrame();
 }
 

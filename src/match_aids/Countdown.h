@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -13,6 +14,10 @@ class Countdown : public engine::Behaviour {
   public:
     // --- set in the screen design ---
     engine::Ref<engine::Text> textTime;
+    // The same time turned to the other side of the table; optional.
+    engine::Ref<engine::Text> textTimeTurned;
+    // Shown while the countdown is paused with time left (not when it has run out).
+    std::vector<engine::Ref<engine::Object>> pausedMarks;
 
     void OnFrame() override;
     void UpdateClockUI();
@@ -24,6 +29,8 @@ class Countdown : public engine::Behaviour {
     bool IsClockRunning() const { return isClockRunning; }
 
   protected:
+    void ShowPausedMarks();
+
     float time = 0;
     bool isClockRunning = false;
 };

@@ -24,6 +24,7 @@ void TimerManager::Initialize(float time) {
     Hide(player2Background);
     player1Time = time;
     player2Time = time;
+    ShowFace();
     UpdateClockUI();
 }
 
@@ -34,6 +35,7 @@ void TimerManager::NewGame(float time) {
     Hide(player2Background);
     Hide(player1Background);
     isPlayer1Turn = true;
+    ShowFace();
     UpdateClockUI();
 }
 
@@ -80,6 +82,11 @@ void TimerManager::SetBackgroundActivePlayer(Color32 color) {
         active->SetActive(true);
     }
     Hide(other);
+    ShowFace();
+}
+
+void TimerManager::ShowFace() {
+    if (face) face->Show(isClockRunning, isPlayer1Turn);
 }
 
 void TimerManager::TimerBtnPressedDown() {
@@ -126,10 +133,13 @@ void TimerManager::OnFrame() {
 
     // The frame in which a long press stopped the clock still counts: the player was thinking during it.
     float& remaining = isPlayer1Turn ? player1Time : player2Time;
+    const bool hadTime = remaining > 0;
     remaining -= dt;
     if (remaining <= 0) {
         remaining = 0;
         StopClock();
+        // Only the moment the time runs out: a restarted clock at 00:00 stops again without a signal.
+        if (hadTime && face) face->TimeUp(isPlayer1Turn);
     }
 
     UpdateClockUI();

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
+#include "match_aids/ClockFace.h"
 
 // The two-player chess clock of a timed variant match. One touch area: a short tap starts the clock or
 // passes the turn, a double tap or a long press pauses it. Press lengths and the double-tap window are
@@ -18,6 +19,7 @@ class TimerManager : public engine::Behaviour {
     engine::Ref<engine::Object> player1Background;
     engine::Ref<engine::Text> player2Text;
     engine::Ref<engine::Object> player2Background;
+    engine::Ref<ClockFace> face;  // the running cue and the time-up signal; optional
 
     // Both times to `time`, backgrounds hidden; once, when the variant board is created.
     void Initialize(float time);
@@ -53,6 +55,7 @@ class TimerManager : public engine::Behaviour {
 
   private:
     float Now() const;
+    void ShowFace();
     void WakeForNextChange();
 
     float player1Time = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MatchAidsFixture.h"
+#include "match_aids/ClockFace.h"
 
 namespace {
 
@@ -198,7 +199,13 @@ TEST_F(ChessClock, ARunningClockWakesTheLoopOncePerShownSecondAndStopsAtZeroOnTi
     EXPECT_GE(frames, 10);
     EXPECT_LE(frames, 11);
     EXPECT_EQ(m.app.framesDrawn, 10);
-    EXPECT_FALSE(m.app.windowFrame());  // stopped: the loop sleeps until input
+    // Stopped: the loop wakes only for the steps of the time-up flash, then sleeps until input.
+    const double stopped = m.app.scene.clock().time();
+    int flashFrames = 0;
+    while (m.app.windowFrame() && flashFrames < 100) ++flashFrames;
+    EXPECT_LE(flashFrames, 4 * ClockFace::kFlashes);  // its steps, and the frame after each show
+    EXPECT_NEAR(m.app.scene.clock().time() - stopped, 2 * ClockFace::kFlashes * ClockFace::kFlashSeconds,
+                0.05);
 }
 
 // With the loop asleep between the clock's seconds, a finger held on the clock still stops it after 0.5 s,

@@ -28,7 +28,10 @@ public:
     bool OpenUrl(std::string_view url) override;
     void SetKeepScreenAwake(bool awake) override { keepScreenAwake = awake; }
     void SetMusicVolume(float volume) override { musicVolume = volume; }
-    void PlayMusic(std::string_view clip, bool) override { playingClip = std::string(clip); }
+    void PlayMusic(std::string_view clip, bool) override {
+        playingClip = std::string(clip);
+        playedClips.push_back(playingClip);
+    }
 
     bool HasLog(std::string_view text) const;  // a line equal to text
     size_t CountLog(std::string_view text) const;
@@ -44,6 +47,7 @@ public:
     bool keepScreenAwake = false;
     float musicVolume = 1;
     std::string playingClip;
+    std::vector<std::string> playedClips;  // every clip asked for, in order
 };
 
 }  // namespace backend

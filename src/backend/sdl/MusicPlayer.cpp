@@ -38,17 +38,8 @@ void QuietAlsa() {
     (void)quiet;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> MusicPlayer::SynthesizeLoop(int sampleRate) {
-    // A calm arpeggio over four chords (I - vi - IV - V in C), eight notes a bar, with soft attack and decay.
-    static const double chords[4][3] = {{261.63, 329.63, 392.00},
-                                        {220.00, 261.63, 329.63},
-                                        {174.61, 220.00, 261.63},
-                                        {196.00, 246.94, 293.66}};
-    const int noteFrames = sampleRate / 4;  // 0.25 s a note
-    const int notes = 4 * 8;
-    const int frames = noteFrames * notes;
+// The header of a 16-bit stereo PCM WAV file of `frames` frames; the samples follow.
+std::vector<std::uint8_t> WavHeader(int sampleRate, int frames) {
     std::vector<std::uint8_t> wav;
     wav.reserve(44 + static_cast<size_t>(frames) * 4);
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames) * 4;
@@ -65,6 +56,47 @@ std::vector<std::uint8_t> MusicPlayer::SynthesizeLoop(int sampleRate) {
     Put16(wav, 16);
     PutTag(wav, "data");
     Put32(wav, dataBytes);
+    return wav;
+}
+
+std::uint32_t Sample(double v) {
+    return static_cast<std::uint32_t>(
+        static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(v, -1.0, 1.0) * 32000)));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MusicPlayer::SynthesizeSignal(int sampleRate) {
+    const int beepFrames = sampleRate / 5;  // 0.2 s a beep, 0.1 s between
+    const int gapFrames = sampleRate / 10;
+    const int frames = 3 * (beepFrames + gapFrames);
+    std::vector<std::uint8_t> wav = WavHeader(sampleRate, frames);
+    const double twoPi = 2 * std::numbers::pi;
+    for (int f = 0; f < frames; ++f) {
+        int inBeep = f % (beepFrames + gapFrames);
+        double t = static_cast<double>(inBeep) / sampleRate;
+        double v = 0;
+        if (inBeep < beepFrames) {
+            // Soft edges, or each beep starts and ends with a click.
+            double envelope = std::min({1.0, t / 0.005, (0.2 - t) / 0.02});
+            v = 0.5 * envelope * (std::sin(twoPi * 1760 * t) + 0.25 * std::sin(twoPi * 3520 * t));
+        }
+        Put16(wav, Sample(v));
+        Put16(wav, Sample(v));
+    }
+    return wav;
+}
+
+std::vector<std::uint8_t> MusicPlayer::SynthesizeLoop(int sampleRate) {
+    // A calm arpeggio over four chords (I - vi - IV - V in C), eight notes a bar, with soft attack and decay.
+    static const double chords[4][3] = {{261.63, 329.63, 392.00},
+                                        {220.00, 261.63, 329.63},
+                                        {174.61, 220.00, 261.63},
+                                        {196.00, 246.94, 293.66}};
+    const int noteFrames = sampleRate / 4;  // 0.25 s a note
+    const int notes = 4 * 8;
+    const int frames = noteFrames * notes;
+    std::vector<std::uint8_t> wav = WavHeader(sampleRate, frames);
     const double twoPi = 2 * std::numbers::pi;
     static const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
     for (int f = 0; f < frames; ++f) {
@@ -79,12 +111,8 @@ std::vector<std::uint8_t> MusicPlayer::SynthesizeLoop(int sampleRate) {
         double bass = 0.5 * std::sin(twoPi * chords[chord][0] / 2 * bt) * std::exp(-bt * 0.8);
         double left = 0.22 * envelope * tone + 0.18 * bass;
         double right = 0.18 * envelope * tone + 0.22 * bass;
-        auto sample = [](double v) {
-            return static_cast<std::uint32_t>(
-                static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(v, -1.0, 1.0) * 32000)));
-        };
-        Put16(wav, sample(left));
-        Put16(wav, sample(right));
+        Put16(wav, Sample(left));
+        Put16(wav, Sample(right));
     }
     return wav;
 }
@@ -111,12 +139,15 @@ MusicPlayer::MusicPlayer() {
     wav_ = SynthesizeLoop();
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
     if (!chunk_) silence_ = std::string("music is off: ") + Mix_GetError();
+    signalWav_ = SynthesizeSignal();
+    signal_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(signalWav_.data(), static_cast<int>(signalWav_.size())), 1);
 }
 
 MusicPlayer::~MusicPlayer() {
     if (!open_) return;
     Stop();
     if (chunk_) Mix_FreeChunk(chunk_);
+    if (signal_) Mix_FreeChunk(signal_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -126,6 +157,12 @@ void MusicPlayer::Play(bool loop) {
     Stop();
     channel_ = Mix_PlayChannel(-1, chunk_, loop ? -1 : 0);
     SetVolume(volume_);
+}
+
+void MusicPlayer::PlaySignal() {
+    if (!signal_) return;
+    int channel = Mix_PlayChannel(-1, signal_, 0);
+    if (channel >= 0) Mix_Volume(channel, MIX_MAX_VOLUME);
 }
 
 void MusicPlayer::Stop() {

@@ -24,10 +24,14 @@ class MusicPlayer {
     void Play(bool loop);
     void Stop();
     void SetVolume(float volume);  // 0..1
+    // A short signal on a channel of its own, beside the music and at full volume.
+    void PlaySignal();
     float volume() const { return volume_; }
 
     // A whole WAV file (16-bit stereo PCM) holding one pass of the loop.
     static std::vector<std::uint8_t> SynthesizeLoop(int sampleRate = 44100);
+    // A whole WAV file of the signal: three short high beeps, about a second.
+    static std::vector<std::uint8_t> SynthesizeSignal(int sampleRate = 44100);
 
   private:
     bool OpenDevice();
@@ -36,6 +40,8 @@ class MusicPlayer {
     std::string silence_;
     std::vector<std::uint8_t> wav_;
     Mix_Chunk* chunk_ = nullptr;
+    std::vector<std::uint8_t> signalWav_;
+    Mix_Chunk* signal_ = nullptr;
     int channel_ = -1;
     float volume_ = 1;
 };

@@ -92,11 +92,16 @@ void SdlPlatform::SetMusicVolume(float volume) {
     if (music_) music_->SetVolume(volume);
 }
 
-void SdlPlatform::PlayMusic(std::string_view, bool loop) {
-    // One loop serves every clip: the app ships no recordings.
+void SdlPlatform::PlayMusic(std::string_view clip, bool loop) {
+    // The app ships no recordings: a clip named "signal-..." is the one short signal (the chess clock's
+    // time running out), played beside the music; one loop serves every other clip.
     if (!music_) {
         music_ = std::make_unique<MusicPlayer>();
         if (!music_->silence().empty()) LogInfo("The app runs without sound: " + music_->silence());
+    }
+    if (clip.starts_with("signal-")) {
+        music_->PlaySignal();
+        return;
     }
     music_->SetVolume(musicVolume_);
     music_->Play(loop);
