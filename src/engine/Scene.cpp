@@ -23,6 +23,27 @@ bool HasBehaviours(const Object& o, bool subtree) {
     return false;
 }
 
+// What an added part of the tree brings: behaviours to start, components still to create.
+struct Brings {
+    bool behaviours = false;
+    bool uncreated = false;
+};
+
+void FindBrought(const Object& o, bool subtree, Brings& b) {
+    if (!o.behaviours().empty()) b.behaviours = true;
+    if (!b.uncreated)
+        for (auto& c : o.components())
+            if (!c->created()) {
+                b.uncreated = true;
+                break;
+            }
+    if (!subtree) return;
+    for (auto& child : o.children()) {
+        if (b.behaviours && b.uncreated) return;
+        FindBrought(*child, true, b);
+    }
+}
+
 // A change to the list of children moves the others only in a layout group.
 ChangeKind ChildrenChange(const Object& parent) {
     return parent.layoutGroup() ? ChangeKind::Layout : ChangeKind::Draw;
@@ -36,13 +57,10 @@ Scene::Scene(Platform& platform, Vec2 referenceSize) : platform_(platform), even
     root_->SetSize(referenceSize);
     root_->SetScene(this);
     routines_.onError = [this](const std::string& m) { platform_.LogError(m); };
-    previousActive_ = active_;
-    active_ = this;
 }
 
 Scene::~Scene() {
     root_.reset();
-    if (active_ == this) active_ = previousActive_;
 }
 
 void Scene::CollectBehaviours(Object& o, std::vector<Ref<Behaviour>>& out, bool wantStarted) {
@@ -59,11 +77,23 @@ void Scene::NoteChange(Object& o, ChangeKind kind) {
 }
 
 void Scene::NoteAdded(Object& o, bool subtree) {
-    toCreate_.push_back({Ref<Object>(o), subtree});
-    toStart_.push_back({Ref<Object>(o), subtree});
-    // The list is gathered again only for new behaviours: a whole walk of the tree.
-    if (HasBehaviours(o, subtree)) behavioursStale_ = true;
+    // A part without components to create or behaviours to start (an empty new object, a moved one, most
+    // cells of a table) needs no visit in the next frame.
+    Brings brings;
+    FindBrought(o, subtree, brings);
+    if (brings.uncreated) toCreate_.push_back({Ref<Object>(o), subtree});
+    if (brings.behaviours) {
+        toStart_.push_back({Ref<Object>(o), subtree});
+        // The list is gathered again only for new behaviours: a whole walk of the tree.
+        behavioursStale_ = true;
+    }
     NoteChange(o, ChangeKind::Layout);
+}
+
+void Scene::NoteCreatedAtOnce(Object& o) {
+    // Its creation steps ran right after it was added; a step that added more came after it in the list.
+    if (!toCreate_.empty() && toCreate_.back().subtree && toCreate_.back().object.get() == &o)
+        toCreate_.pop_back();
 }
 
 void Scene::NoteRemoved(Object& parent) {
@@ -98,7 +128,10 @@ std::optional<double> Scene::NextWakeTime() const {
 }
 
 void Scene::RunCreations() {
-    std::vector<Added> added;
+    // The lists are swapped with kept spares, so that building a large part of the tree does not grow
+    // them from nothing in every frame. A nested use finds the spare taken and starts an empty list.
+    std::vector<Added> added = std::move(spareCreate_);
+    added.clear();
     added.swap(toCreate_);
     for (auto& a : added) {
         Object* o = a.object.get();
@@ -115,6 +148,8 @@ void Scene::RunCreations() {
             c.OnCreate();
         }
     }
+    added.clear();
+    spareCreate_ = std::move(added);
 }
 
 void Scene::RunFirstRuns() {
@@ -237,7 +272,8 @@ Object& LayoutRootOf(Object& o) {
 
 void Scene::RunLayout() {
     if (layoutDirty_.empty()) return;
-    std::vector<Ref<Object>> dirty;
+    std::vector<Ref<Object>> dirty = std::move(spareLayoutDirty_);
+    dirty.clear();
     dirty.swap(layoutDirty_);
     std::vector<Object*> roots;
     for (auto& ref : dirty) {
@@ -264,6 +300,8 @@ void Scene::RunLayout() {
     inLayout_ = true;
     for (Object* r : outer) LayoutTree(*r);
     inLayout_ = false;
+    dirty.clear();
+    spareLayoutDirty_ = std::move(dirty);
 }
 
 Scene::PollerId Scene::AddPoller(std::function<bool()> poll) {
