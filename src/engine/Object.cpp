@@ -385,17 +385,13 @@ void RunCreate(Object& o) {
 
 Object& Instantiate(const Template& tmpl, Object& parent) {
     Object& o = parent.AddChild(tmpl());
-    Scene* scene = o.scene();
     RunCreate(o);
-    if (scene) scene->NoteCreatedAtOnce(o);  // compares the address only: a step may have removed o
     return o;
 }
 
 Object& Instantiate(const Template& tmpl, Object& parent, Vec3 worldPosition, Vec3 rotation) {
     Object& o = parent.AddChild(tmpl());
-    Scene* scene = o.scene();
     RunCreate(o);
-    if (scene) scene->NoteCreatedAtOnce(o);  // compares the address only: a step may have removed o
     o.SetLocalRotation(rotation);
     o.SetWorldPosition(worldPosition);
     return o;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "engine/BlockPool.h"
 
 namespace engine {
 
@@ -16,6 +20,22 @@ class Trackable {
     Trackable& operator=(const Trackable&) = delete;
     virtual ~Trackable() {
         if (anchor_) *anchor_ = nullptr;
+    }
+
+    // Objects and components are built and removed by the thousand: see BlockPool.
+    static void* operator new(std::size_t size) {
+        if constexpr (BlockPool::kUsed) return BlockPool::OfThisThread().Allocate(size);
+        return ::operator new(size);
+    }
+    static void operator delete(void* p, std::size_t size) {
+        if constexpr (BlockPool::kUsed) return BlockPool::OfThisThread().Free(p, size);
+        ::operator delete(p, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) {
+        ::operator delete(p, size, align);
     }
 
     const std::shared_ptr<Trackable*>& anchor() const {

@@ -23,27 +23,6 @@ bool HasBehaviours(const Object& o, bool subtree) {
     return false;
 }
 
-// What an added part of the tree brings: behaviours to start, components still to create.
-struct Brings {
-    bool behaviours = false;
-    bool uncreated = false;
-};
-
-void FindBrought(const Object& o, bool subtree, Brings& b) {
-    if (!o.behaviours().empty()) b.behaviours = true;
-    if (!b.uncreated)
-        for (auto& c : o.components())
-            if (!c->created()) {
-                b.uncreated = true;
-                break;
-            }
-    if (!subtree) return;
-    for (auto& child : o.children()) {
-        if (b.behaviours && b.uncreated) return;
-        FindBrought(*child, true, b);
-    }
-}
-
 // A change to the list of children moves the others only in a layout group.
 ChangeKind ChildrenChange(const Object& parent) {
     return parent.layoutGroup() ? ChangeKind::Layout : ChangeKind::Draw;
@@ -77,23 +56,13 @@ void Scene::NoteChange(Object& o, ChangeKind kind) {
 }
 
 void Scene::NoteAdded(Object& o, bool subtree) {
-    // A part without components to create or behaviours to start (an empty new object, a moved one, most
-    // cells of a table) needs no visit in the next frame.
-    Brings brings;
-    FindBrought(o, subtree, brings);
-    if (brings.uncreated) toCreate_.push_back({Ref<Object>(o), subtree});
-    if (brings.behaviours) {
-        toStart_.push_back({Ref<Object>(o), subtree});
-        // The list is gathered again only for new behaviours: a whole walk of the tree.
-        behavioursStale_ = true;
-    }
+    // Every addition is queued, even one with nothing to create or start yet: what is added to its part of
+    // the tree later in the frame is created and started at its place in the queue.
+    toCreate_.push_back({Ref<Object>(o), subtree});
+    toStart_.push_back({Ref<Object>(o), subtree});
+    // The list is gathered again only for new behaviours: a whole walk of the tree.
+    if (HasBehaviours(o, subtree)) behavioursStale_ = true;
     NoteChange(o, ChangeKind::Layout);
-}
-
-void Scene::NoteCreatedAtOnce(Object& o) {
-    // Its creation steps ran right after it was added; a step that added more came after it in the list.
-    if (!toCreate_.empty() && toCreate_.back().subtree && toCreate_.back().object.get() == &o)
-        toCreate_.pop_back();
 }
 
 void Scene::NoteRemoved(Object& parent) {

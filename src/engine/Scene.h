@@ -88,12 +88,6 @@ class Scene {
     void NoteReordered(Object& o);
 
   private:
-    friend Object& Instantiate(const Template& tmpl, Object& parent);
-    friend Object& Instantiate(const Template& tmpl, Object& parent, Vec3 worldPosition, Vec3 rotation);
-    // o was just added and its creation steps ran at once: the next frame need not look for them.
-    void NoteCreatedAtOnce(Object& o);
-
-  private:
     friend class Object;
     void Step(double dt, bool dispatchInput);
     void ScheduleDestroy(Object& o) { pendingDestroys_.emplace_back(&o); }
