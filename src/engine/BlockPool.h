@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -58,5 +60,38 @@ class BlockPool {
     char* slabNext_ = nullptr;
     char* slabEnd_ = nullptr;
 };
+
+// An allocator on the pools, for the small lists and reference blocks that every object has.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= BlockPool::kStep);
+
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        if constexpr (BlockPool::kUsed) {
+            return static_cast<T*>(BlockPool::OfThisThread().Allocate(n * sizeof(T)));
+        } else {
+            return static_cast<T*>(::operator new(n * sizeof(T)));
+        }
+    }
+    void deallocate(T* p, std::size_t n) {
+        if constexpr (BlockPool::kUsed) {
+            BlockPool::OfThisThread().Free(p, n * sizeof(T));
+        } else {
+            ::operator delete(p);
+        }
+    }
+    template <class U>
+    friend bool operator==(const PoolAllocator&, const PoolAllocator<U>&) {
+        return true;
+    }
+};
+
+template <class T>
+using PooledVector = std::vector<T, PoolAllocator<T>>;
 
 }  // namespace engine

@@ -359,7 +359,7 @@ void Object::Visit(const std::function<void(Object&)>& visitor) {
     Ref<Object> self(this);
     visitor(*this);
     if (!self) return;  // the visitor removed it
-    std::vector<Ref<Object>> kids;
+    PooledVector<Ref<Object>> kids;
     kids.reserve(children_.size());
     for (auto& c : children_) kids.emplace_back(c.get());
     for (auto& k : kids)
@@ -376,7 +376,7 @@ void RunCreate(Object& o) {
         c.OnCreate();
     }
     if (!self) return;
-    std::vector<Ref<Object>> kids;
+    PooledVector<Ref<Object>> kids;
     kids.reserve(o.childCount());
     for (auto& ch : o.children()) kids.emplace_back(ch.get());
     for (auto& k : kids)

@@ -32,7 +32,7 @@ class Object : public Trackable {
 
     // --- tree ---
     Object* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+    const PooledVector<std::unique_ptr<Object>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     Object* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
     Object& AddChild(std::unique_ptr<Object> child);  // as the last child
@@ -142,9 +142,9 @@ class Object : public Trackable {
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const PooledVector<std::unique_ptr<Component>>& components() const { return components_; }
     // The components that have the app lifecycle, and the layout group, found once when they were added.
-    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    const PooledVector<Behaviour*>& behaviours() const { return behaviours_; }
     class LayoutGroup* layoutGroup() const {
         return layoutGroup_;
     }
@@ -183,9 +183,9 @@ class Object : public Trackable {
     std::string tag_ = "Untagged";
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Behaviour*> behaviours_;
+    PooledVector<std::unique_ptr<Object>> children_;
+    PooledVector<std::unique_ptr<Component>> components_;
+    PooledVector<Behaviour*> behaviours_;
     class LayoutGroup* layoutGroup_ = nullptr;
     class Image* image_ = nullptr;
     class ScrollView* scrollView_ = nullptr;

@@ -24,22 +24,28 @@ class Trackable {
 
     // Objects and components are built and removed by the thousand: see BlockPool.
     static void* operator new(std::size_t size) {
-        if constexpr (BlockPool::kUsed) return BlockPool::OfThisThread().Allocate(size);
-        return ::operator new(size);
+        if constexpr (BlockPool::kUsed) {
+            return BlockPool::OfThisThread().Allocate(size);
+        } else {
+            return ::operator new(size);
+        }
     }
     static void operator delete(void* p, std::size_t size) {
-        if constexpr (BlockPool::kUsed) return BlockPool::OfThisThread().Free(p, size);
-        ::operator delete(p, size);
+        if constexpr (BlockPool::kUsed) {
+            BlockPool::OfThisThread().Free(p, size);
+        } else {
+            ::operator delete(p);
+        }
     }
     static void* operator new(std::size_t size, std::align_val_t align) {
         return ::operator new(size, align);
     }
-    static void operator delete(void* p, std::size_t size, std::align_val_t align) {
-        ::operator delete(p, size, align);
-    }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) { ::operator delete(p, align); }
 
     const std::shared_ptr<Trackable*>& anchor() const {
-        if (!anchor_) anchor_ = std::make_shared<Trackable*>(const_cast<Trackable*>(this));
+        if (!anchor_)
+            anchor_ =
+                std::allocate_shared<Trackable*>(PoolAllocator<Trackable*>{}, const_cast<Trackable*>(this));
         return anchor_;
     }
 
