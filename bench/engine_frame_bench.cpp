@@ -1,6 +1,8 @@
-// One frame step of a large tree, and one tap and one drag dispatched through it.
+// One frame step of a large tree, one tap and one drag dispatched through it, and the building and
+// removal of many small subtrees.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "backend/null/NullPlatform.h"
@@ -144,5 +146,57 @@ void BM_DragThroughTree(benchmark::State& state) {
     state.SetLabel("down, 30 moves, drop, end + one frame");
 }
 BENCHMARK(BM_DragThroughTree)->Unit(benchmark::kMicrosecond);
+
+// A card-like template: an object with a face, a label and a controller, and two labelled children.
+struct Controller : engine::Component {
+    int value = 0;
+};
+
+std::unique_ptr<engine::Object> MakeCard() {
+    auto card = std::make_unique<engine::Object>("Card");
+    card->AddComponent<engine::Image>();
+    card->AddComponent<engine::Text>("7");
+    card->AddComponent<Controller>();
+    for (const char* name : {"Badge", "Label"}) {
+        auto& child = card->CreateChild(name);
+        child.AddComponent<engine::Image>();
+        child.AddComponent<engine::Text>("1");
+    }
+    return card;
+}
+
+// Building n cards from the template under a layout group and removing them again, as a rebuilt table or
+// a board restored from its file does: creation and removal of objects and components, nothing drawn.
+void BM_BuildAndRemoveCards(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    BigScene s(1);
+    auto& parent = s.scene.root().CreateChild("Cards");
+    parent.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
+    const engine::Template card = MakeCard;
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) engine::Instantiate(card, parent);
+        s.scene.RunLayout();
+        while (parent.childCount() > 0) parent.child(parent.childCount() - 1)->DestroyNow();
+        s.scene.Advance(1.0 / 60);
+    }
+    state.counters["objects"] = 3.0 * n;
+}
+BENCHMARK(BM_BuildAndRemoveCards)->Arg(48)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Finding each card's controller, as a recount that gathers a row's cards does; the controller is the
+// last of the card's components.
+void BM_GetComponentOfCards(benchmark::State& state) {
+    BigScene s(1);
+    auto& parent = s.scene.root().CreateChild("Cards");
+    const engine::Template card = MakeCard;
+    for (int i = 0; i < 48; ++i) engine::Instantiate(card, parent);
+    for (auto _ : state) {
+        int sum = 0;
+        for (auto& c : parent.children())
+            if (auto* controller = c->GetComponent<Controller>()) sum += controller->value;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_GetComponentOfCards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "design/ControllerSlots.h"
 #include "design/ShellDesignWidgets.h"
 #include "design/ShellValues.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Layout.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ComponentType.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Watched.h"
@@ -54,6 +55,7 @@ class Component : public Trackable {
     friend void RunCreate(Object&);
     friend void NotifyComponentChanged(Component&, ChangeKind);
     Object* object_ = nullptr;
+    ComponentTypeKey type_ = nullptr;  // its exact class, set when it is added
     bool created_ = false;
 };
 

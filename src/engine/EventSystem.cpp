@@ -14,7 +14,7 @@ Object* Hit(Object& o, Vec2 p, const Affine& parentWorld, const Rect& parentRect
             bool isRoot) {
     if (!o.activeSelf()) return nullptr;
     Vec2 size = isRoot ? o.size() : o.layoutSizeIn(parentSize);
-    Affine world = isRoot ? o.localTransform() : parentWorld * o.localTransformIn(parentRect, size);
+    Affine world = isRoot ? o.localTransform() : parentWorld * o.localTransformIn(parentRect);
     Vec2 pv = o.pivot();
     Rect rect{-pv.x * size.x, -pv.y * size.y, size.x, size.y};
     auto contains = [&] {

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A filled (optionally rounded) rectangle in its colour, or a picture tinted by it.
-class Image : public Component {
+class Image final : public Component {
   public:
     Image() = default;
     explicit Image(Color color, bool pointerTarget = true)

@@ -14,7 +14,7 @@ enum class LayoutAxis { Vertical, Horizontal, Grid };
 
 // Places the active children of its object. Children get top-left anchors and their positions are
 // rewritten by every layout pass; their size settings are kept unless a control flag says otherwise.
-class LayoutGroup : public Component {
+class LayoutGroup final : public Component {
   public:
     explicit LayoutGroup(LayoutAxis axis = LayoutAxis::Vertical) : axis(this, axis) {}
 

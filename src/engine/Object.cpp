@@ -48,6 +48,7 @@ Object& Object::AddChild(std::unique_ptr<Object> child) {
     Object& ref = *child;
     child->parent_ = this;
     child->SetScene(scene_);
+    if (children_.empty()) children_.reserve(4);
     children_.push_back(std::move(child));
     if (scene_) scene_->NoteAdded(ref, true);
     return ref;
@@ -246,8 +247,7 @@ Rect Object::localRect() const {
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
-Affine Object::localTransformIn(const Rect& pr, Vec2 ownSize) const {
-    (void)ownSize;
+Affine Object::localTransformIn(const Rect& pr) const {
     Vec2 anchor{pr.x + (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x) * pr.w,
                 pr.y + (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y) * pr.h};
     auto cosd = [](float deg) { return static_cast<float>(std::cos(deg * std::numbers::pi / 180.0)); };
@@ -261,8 +261,8 @@ Affine Object::localTransformIn(const Rect& pr, Vec2 ownSize) const {
 }
 
 Affine Object::localTransform() const {
-    if (!parent_) return localTransformIn(Rect{}, size_);
-    return localTransformIn(parent_->localRect(), layoutSize());
+    if (!parent_) return localTransformIn(Rect{});
+    return localTransformIn(parent_->localRect());
 }
 
 Affine Object::worldTransform() const {
@@ -313,12 +313,20 @@ bool Object::ContainsScreenPoint(Vec2 p) const {
     return localRect().Contains(inv->Apply(p));
 }
 
-void Object::AttachComponent(std::unique_ptr<Component> component) {
-    component->object_ = this;
-    if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours_.push_back(b);
-    if (auto* g = dynamic_cast<LayoutGroup*>(component.get()); g && !layoutGroup_) layoutGroup_ = g;
-    if (auto* i = dynamic_cast<Image*>(component.get()); i && !image_) image_ = i;
-    if (auto* v = dynamic_cast<ScrollView*>(component.get()); v && !scrollView_) scrollView_ = v;
+// The classes whose first component an object keeps at hand are final, so their own class is all there is
+// to compare.
+static_assert(std::is_final_v<LayoutGroup> && std::is_final_v<Image> && std::is_final_v<ScrollView>);
+
+void Object::AttachComponent(std::unique_ptr<Component> component, bool behaviour) {
+    Component* c = component.get();
+    c->object_ = this;
+    if (behaviour) behaviours_.push_back(static_cast<Behaviour*>(c));
+    if (c->type_ == ComponentTypeOf<LayoutGroup>() && !layoutGroup_)
+        layoutGroup_ = static_cast<LayoutGroup*>(c);
+    if (c->type_ == ComponentTypeOf<Image>() && !image_) image_ = static_cast<Image*>(c);
+    if (c->type_ == ComponentTypeOf<ScrollView>() && !scrollView_) scrollView_ = static_cast<ScrollView*>(c);
+    // Most objects carry a few components: room for them at once instead of growing one by one.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     if (scene_) scene_->NoteAdded(*this, false);
 }
@@ -351,7 +359,7 @@ void Object::Visit(const std::function<void(Object&)>& visitor) {
     Ref<Object> self(this);
     visitor(*this);
     if (!self) return;  // the visitor removed it
-    std::vector<Ref<Object>> kids;
+    PooledVector<Ref<Object>> kids;
     kids.reserve(children_.size());
     for (auto& c : children_) kids.emplace_back(c.get());
     for (auto& k : kids)
@@ -368,7 +376,7 @@ void RunCreate(Object& o) {
         c.OnCreate();
     }
     if (!self) return;
-    std::vector<Ref<Object>> kids;
+    PooledVector<Ref<Object>> kids;
     kids.reserve(o.childCount());
     for (auto& ch : o.children()) kids.emplace_back(ch.get());
     for (auto& k : kids)

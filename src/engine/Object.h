@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ class Object : public Trackable {
 
     // --- tree ---
     Object* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+    const PooledVector<std::unique_ptr<Object>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     Object* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
     Object& AddChild(std::unique_ptr<Object> child);  // as the last child
@@ -76,7 +77,7 @@ class Object : public Trackable {
     // The same from a known parent rectangle and size, for traversals that walk down the tree (drawing,
     // hit testing) and so need not climb to the root for every object.
     Vec2 layoutSizeIn(Vec2 parentSize) const;
-    Affine localTransformIn(const Rect& parentLocalRect, Vec2 ownSize) const;
+    Affine localTransformIn(const Rect& parentLocalRect) const;
 
     // --- rectangle ---
     // Anchors are fractions of the parent's rectangle, (0,0) its top-left corner; the position places the
@@ -101,14 +102,30 @@ class Object : public Trackable {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        AttachComponent(std::move(component));
+        static_cast<Component&>(ref).type_ = ComponentTypeOf<T>();
+        AttachComponent(std::move(component), std::is_base_of_v<Behaviour, T>);
         return ref;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(*c)) return t;
         return nullptr;
+    }
+    // c as a T, or null: what dynamic_cast answers, found without it for the component's own class.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (c.type_ == ComponentTypeOf<T>()) return static_cast<T*>(&c);
+            if constexpr (std::is_final_v<T>) {
+                return nullptr;
+            } else {
+                if (!c.type_) return dynamic_cast<T*>(&c);
+                return IsACache<T>::Check(c.type_, c) ? static_cast<T*>(&c) : nullptr;
+            }
+        } else {
+            return dynamic_cast<T*>(&c);  // an interface beside Component
+        }
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -125,9 +142,9 @@ class Object : public Trackable {
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const PooledVector<std::unique_ptr<Component>>& components() const { return components_; }
     // The components that have the app lifecycle, and the layout group, found once when they were added.
-    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    const PooledVector<Behaviour*>& behaviours() const { return behaviours_; }
     class LayoutGroup* layoutGroup() const {
         return layoutGroup_;
     }
@@ -157,7 +174,7 @@ class Object : public Trackable {
   private:
     friend class Scene;
     friend void RunCreate(Object&);
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, bool behaviour);
     void SetScene(Scene* scene);
     void NotifyDestroyed();
     std::unique_ptr<Object> Detach();
@@ -166,9 +183,9 @@ class Object : public Trackable {
     std::string tag_ = "Untagged";
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Behaviour*> behaviours_;
+    PooledVector<std::unique_ptr<Object>> children_;
+    PooledVector<std::unique_ptr<Component>> components_;
+    PooledVector<Behaviour*> behaviours_;
     class LayoutGroup* layoutGroup_ = nullptr;
     class Image* image_ = nullptr;
     class ScrollView* scrollView_ = nullptr;

@@ -1,22 +1,56 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "engine/BlockPool.h"
 
 namespace engine {
 
 // Base of everything that may be referred to from outside its owner. The control block outlives the
 // object and reads as empty once the object is gone, so a stale reference can never reach freed memory.
+// It is made when the first reference is taken: most components of a built subtree are never referred
+// to, and a rebuild of a large table would otherwise pay an allocation for each. References are taken on
+// the main thread, as every other use of the screen tree.
 class Trackable {
   public:
-    Trackable() : anchor_(std::make_shared<Trackable*>(this)) {}
+    Trackable() = default;
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
-    virtual ~Trackable() { *anchor_ = nullptr; }
+    virtual ~Trackable() {
+        if (anchor_) *anchor_ = nullptr;
+    }
 
-    const std::shared_ptr<Trackable*>& anchor() const { return anchor_; }
+    // Objects and components are built and removed by the thousand: see BlockPool.
+    static void* operator new(std::size_t size) {
+        if constexpr (BlockPool::kUsed) {
+            return BlockPool::OfThisThread().Allocate(size);
+        } else {
+            return ::operator new(size);
+        }
+    }
+    static void operator delete(void* p, std::size_t size) {
+        if constexpr (BlockPool::kUsed) {
+            BlockPool::OfThisThread().Free(p, size);
+        } else {
+            ::operator delete(p);
+        }
+    }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) { ::operator delete(p, align); }
+
+    const std::shared_ptr<Trackable*>& anchor() const {
+        if (!anchor_)
+            anchor_ =
+                std::allocate_shared<Trackable*>(PoolAllocator<Trackable*>{}, const_cast<Trackable*>(this));
+        return anchor_;
+    }
 
   private:
-    std::shared_ptr<Trackable*> anchor_;
+    mutable std::shared_ptr<Trackable*> anchor_;
 };
 
 // A weak reference to a screen object or component; empty once the target is destroyed.

@@ -36,13 +36,10 @@ Scene::Scene(Platform& platform, Vec2 referenceSize) : platform_(platform), even
     root_->SetSize(referenceSize);
     root_->SetScene(this);
     routines_.onError = [this](const std::string& m) { platform_.LogError(m); };
-    previousActive_ = active_;
-    active_ = this;
 }
 
 Scene::~Scene() {
     root_.reset();
-    if (active_ == this) active_ = previousActive_;
 }
 
 void Scene::CollectBehaviours(Object& o, std::vector<Ref<Behaviour>>& out, bool wantStarted) {
@@ -59,6 +56,8 @@ void Scene::NoteChange(Object& o, ChangeKind kind) {
 }
 
 void Scene::NoteAdded(Object& o, bool subtree) {
+    // Every addition is queued, even one with nothing to create or start yet: what is added to its part of
+    // the tree later in the frame is created and started at its place in the queue.
     toCreate_.push_back({Ref<Object>(o), subtree});
     toStart_.push_back({Ref<Object>(o), subtree});
     // The list is gathered again only for new behaviours: a whole walk of the tree.
@@ -98,7 +97,10 @@ std::optional<double> Scene::NextWakeTime() const {
 }
 
 void Scene::RunCreations() {
-    std::vector<Added> added;
+    // The lists are swapped with kept spares, so that building a large part of the tree does not grow
+    // them from nothing in every frame. A nested use finds the spare taken and starts an empty list.
+    std::vector<Added> added = std::move(spareCreate_);
+    added.clear();
     added.swap(toCreate_);
     for (auto& a : added) {
         Object* o = a.object.get();
@@ -115,6 +117,8 @@ void Scene::RunCreations() {
             c.OnCreate();
         }
     }
+    added.clear();
+    spareCreate_ = std::move(added);
 }
 
 void Scene::RunFirstRuns() {
@@ -237,7 +241,8 @@ Object& LayoutRootOf(Object& o) {
 
 void Scene::RunLayout() {
     if (layoutDirty_.empty()) return;
-    std::vector<Ref<Object>> dirty;
+    std::vector<Ref<Object>> dirty = std::move(spareLayoutDirty_);
+    dirty.clear();
     dirty.swap(layoutDirty_);
     std::vector<Object*> roots;
     for (auto& ref : dirty) {
@@ -264,6 +269,8 @@ void Scene::RunLayout() {
     inLayout_ = true;
     for (Object* r : outer) LayoutTree(*r);
     inLayout_ = false;
+    dirty.clear();
+    spareLayoutDirty_ = std::move(dirty);
 }
 
 Scene::PollerId Scene::AddPoller(std::function<bool()> poll) {

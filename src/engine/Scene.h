@@ -34,9 +34,6 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene most recently created and still alive; for the few class-level helpers that have no object.
-    static Scene* Active() { return active_; }
-
     Object& root() { return *root_; }
     Platform& platform() { return platform_; }
     FrameClock& clock() { return clock_; }
@@ -107,8 +104,6 @@ class Scene {
         bool subtree;
     };
 
-    static inline Scene* active_ = nullptr;
-    Scene* previousActive_ = nullptr;
     Platform& platform_;
     FrameClock clock_;
     RoutineScheduler routines_;
@@ -120,8 +115,8 @@ class Scene {
     bool frameRequested_ = true;
     std::optional<double> wakeAt_;
     bool needsDraw_ = true;
-    std::vector<Added> toCreate_, toStart_;
-    std::vector<Ref<Object>> layoutDirty_;
+    std::vector<Added> toCreate_, toStart_, spareCreate_;
+    std::vector<Ref<Object>> layoutDirty_, spareLayoutDirty_;
     bool inLayout_ = false;
     std::vector<Ref<Behaviour>> behaviours_;  // in tree order, gathered again when stale
     bool behavioursStale_ = true;

@@ -69,16 +69,4 @@ Vec2 ScrollView::NormalizedPosition() const {
     return {norm(p.x, lo.x, hi.x), norm(p.y, lo.y, hi.y)};
 }
 
-void AudioSource::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (music && scene()) scene()->platform().SetMusicVolume(volume_);
-}
-
-void AudioSource::Play() {
-    if (music && scene()) {
-        scene()->platform().SetMusicVolume(volume_);
-        scene()->platform().PlayMusic(clip, loop);
-    }
-}
-
 }  // namespace engine

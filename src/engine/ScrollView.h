@@ -12,7 +12,7 @@ class Object;
 
 // Scrolls `content` inside its object's rectangle by dragging or the wheel, keeping the content's edges
 // inside the view. With `mask` the content is clipped to the view for drawing and for the pointer.
-class ScrollView : public Component {
+class ScrollView final : public Component {
   public:
     Ref<Object> content;
     bool horizontal = false;
@@ -33,21 +33,6 @@ class ScrollView : public Component {
 
   private:
     void Limits(Vec2& min, Vec2& max) const;
-};
-
-// Music and sounds. The one marked music drives the platform's music player.
-class AudioSource : public Component {
-  public:
-    std::string clip;
-    bool loop = true;
-    bool music = true;
-
-    float volume() const { return volume_; }
-    void SetVolume(float volume);
-    void Play();
-
-  private:
-    float volume_ = 1;
 };
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
-#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 

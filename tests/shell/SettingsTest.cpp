@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/Konstanty.h"
+#include "engine/AudioSource.h"
 #include "engine/Image.h"
-#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "shell/CustomChangesManager.h"
