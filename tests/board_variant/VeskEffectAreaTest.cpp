@@ -22,7 +22,8 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 std::string Str(const engine::Rect& r) {
-    std::string out = "(";  // appended: g++ 12 warns falsely about "literal" + std::string in optimised builds
+    // Appended: g++ 12 warns falsely about "literal" + std::string in optimised builds.
+    std::string out = "(";
     out.append(std::to_string(r.x)).append(", ").append(std::to_string(r.y)).append(", ");
     return out.append(std::to_string(r.w)).append(" x ").append(std::to_string(r.h)).append(")");
 }

@@ -167,7 +167,8 @@ TEST(KardelLiveCommandLine, HelpTellsWhoCanSetTheScoreAndBadAddressesAreRefused)
     if (ReceiverBinary().empty()) GTEST_SKIP() << "KARDEL_LIVE_BINARY is not set";
     auto run = [](const std::string& args) {
         std::string output;
-        std::string command = "'";  // appended: g++ 12 warns falsely about "literal" + std::string in optimised builds
+        // Appended: g++ 12 warns falsely about "literal" + std::string in optimised builds.
+        std::string command = "'";
         command.append(ReceiverBinary()).append("' ").append(args).append(" 2>&1");
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
