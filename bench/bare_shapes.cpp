@@ -104,7 +104,7 @@ struct BareBoard {
                 if (!image->picture.empty()) {
                     AddPicture(renderer, image->picture, box);
                 } else if (image->color.a > 0 || image->outline.a > 0) {
-                    float radius = std::min(image->cornerRadius, std::min(r.w, r.h) / 2) * scale;
+                    float radius = std::min(float{image->cornerRadius}, std::min(r.w, r.h) / 2) * scale;
                     shapes.push_back({box, radius, Sdl(image->color), Sdl(image->outline),
                                       image->outline.a > 0 ? image->outlineWidth * scale : 0});
                 }

@@ -2,9 +2,7 @@
 
 void Drag::OnBeginDrag(const engine::PointerEvent&) {
     KardelManager* manager = KardelManager::instance;
-    positionToReturn = object().localPosition();
     lift_.Lift(object(), manager ? manager->movingCardParent.get() : nullptr);
-    dragging_ = true;
     if (!manager) return;
     manager->SetDroppigObject(toDrop);
     manager->ShowSelectionAreasByDraggingObjectRow(toDrop);
@@ -17,11 +15,10 @@ void Drag::OnDrag(const engine::PointerEvent& e) {
 void Drag::OnEndDrag(const engine::PointerEvent&) {
     KardelManager* manager = KardelManager::instance;
     // The icons keep their order under the centre panel, so each goes back to its own place.
-    lift_.Return(object(), manager ? manager->centerPanel.get() : nullptr, positionToReturn, true);
-    dragging_ = false;
+    lift_.PutBack(object(), manager ? manager->centerPanel.get() : nullptr, true);
     if (manager) manager->HideAllSelectionAreas();
 }
 
 void Drag::OnDestroyed() {
-    if (dragging_ && KardelManager::instance) KardelManager::instance->HideAllSelectionAreas();
+    if (lift_.lifted() && KardelManager::instance) KardelManager::instance->HideAllSelectionAreas();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board_classic/KardelManager.h"
-#include "board_variant/DragVesk.h"
+#include "common/DragLift.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -10,7 +10,6 @@
 class Drag : public engine::Behaviour {
   public:
     KardelManager::toDrop toDrop = KardelManager::toDrop::nothink;  // set in the screen design
-    engine::Vec3 positionToReturn{};
 
     bool Handles(engine::PointerKind kind) const override { return kind == engine::PointerKind::Drag; }
     void OnBeginDrag(const engine::PointerEvent& e) override;
@@ -20,5 +19,4 @@ class Drag : public engine::Behaviour {
 
   private:
     DragLift lift_;
-    bool dragging_ = false;
 };

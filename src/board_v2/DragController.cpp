@@ -5,29 +5,26 @@
 void DragController::OnBeginDrag(const engine::PointerEvent&) {
     GameManagerV2* manager = gameManager.get();
     if (!manager || !manager->TakeDragLock(*this)) return;
-    dragging_ = true;
-    positionToReturn = object().localPosition();
-    parentToReturn = object().parent();
     lift_.Lift(object(), manager->MovingObjectParent());
+    positionToReturn = lift_.localPosition();
+    parentToReturn = lift_.parent();
 }
 
 void DragController::OnDrag(const engine::PointerEvent& e) {
-    if (dragging_) DragLift::Follow(object(), e.position);
+    if (lift_.lifted()) DragLift::Follow(object(), e.position);
 }
 
 void DragController::OnEndDrag(const engine::PointerEvent&) {
     // A refused drag has no place of its own to go back to, and the lock and the drop areas belong to the
     // drag that is running.
-    if (!dragging_) return;
-    dragging_ = false;
-    lift_.Return(object(), parentToReturn.get(), positionToReturn, true);
+    if (!lift_.lifted()) return;
+    lift_.PutBack(object(), true);
     if (VeskManager::instance) VeskManager::instance->HideAllSelectionAreas();
     if (GameManagerV2* manager = gameManager.get()) manager->ReleaseDragLock(*this);
 }
 
 void DragController::OnDestroyed() {
     // Removed in the middle of its drag: the engine sends no end, and a lock kept would refuse every drag.
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!lift_.lifted()) return;
     if (GameManagerV2* manager = gameManager.get()) manager->ReleaseDragLock(*this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board_v2/GameManagerV2.h"
-#include "board_variant/DragVesk.h"
+#include "common/DragLift.h"
 #include "common/Konstanty.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -26,9 +26,8 @@ class DragController : public engine::Behaviour {
     void OnDestroyed() override;
 
     // True from an accepted drag's beginning to its end.
-    bool dragging() const { return dragging_; }
+    bool dragging() const { return lift_.lifted(); }
 
   private:
     DragLift lift_;
-    bool dragging_ = false;
 };

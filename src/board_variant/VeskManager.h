@@ -124,6 +124,10 @@ public:
     void InitNewGame();
     void CleanRows();
     void PrepareCenterPanel();
+    // The areas a drag shows over row r: where a tray item lands and where a dragged card moves to. The one
+    // place that knows where the design puts them (see RowArea); empty for a row that has none.
+    engine::Object* DropArea(int r) const { return RowArea(r, 1); }
+    engine::Object* MoveArea(int r) const { return RowArea(r, 2); }
 
 private:
     // The match side's creation steps: countdown panel, chess clock, centre panel.

@@ -62,7 +62,10 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, const std::st
     for (int k = 0; k < 1000; ++k) {
         std::filesystem::path aside = path;
         aside += suffix;
-        if (k > 0) aside += "-" + std::to_string(k);
+        if (k > 0) {  // two appends: g++ 12 warns falsely about "literal" + std::string in optimised builds
+            aside += "-";
+            aside += std::to_string(k);
+        }
         std::error_code ec;
         if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found)
             continue;

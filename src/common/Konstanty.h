@@ -71,6 +71,8 @@ public:
     static constexpr Color32 RED_UI{237, 41, 57, 255};
     // Indexed by NastaveniManager::Colors: the text colour that suits a background.
     static constexpr std::array<Color32, 2> textColors{BLACK, WHITE};
+    // The version label of a test build (an ordinary build writes it in BLACK).
+    static constexpr Color32 TEST_BUILD_RED{255, 0, 0, 255};
     static constexpr Color32 PLACEHOLDER_DEFAULT{50, 50, 50, 128};
     static constexpr Color32 PLACEHOLDER_RED{255, 0, 0, 255};
     static constexpr Color32 FRACTION_MO{176, 44, 44, 255};
@@ -79,6 +81,11 @@ public:
     static constexpr Color32 FRACTION_ST{35, 120, 50, 255};
     static constexpr Color32 FRACTION_SK{41, 54, 212, 255};
     static constexpr Color32 FRACTION_ZA{135, 123, 37, 255};
+
+    // The menu bar and each button of a sub-menu are this tall (reference units): the design builds them so,
+    // and the menu fits its sub-menus onto the bar with them.
+    static constexpr float MENU_BAR_HEIGHT = 150;
+    static constexpr float MENU_BUTTON_HEIGHT = 150;
 
     // One variant card: base strength, current strength, boost and seven flags. Copied by value.
     class CardVesk {

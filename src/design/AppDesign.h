@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 #include "engine/Scene.h"
 
 // Builds the whole screen design into the scene's root: background, pages, menu bar, panels, controllers.

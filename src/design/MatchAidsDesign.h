@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 #include "engine/Object.h"
 
 class TimerController;

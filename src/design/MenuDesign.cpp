@@ -2,6 +2,7 @@
 
 #include "board_classic/KardelManager.h"
 #include "board_variant/VeskManager.h"
+#include "common/Konstanty.h"
 #include "design/ControllerSlots.h"
 #include "design/ShellDesign.h"
 #include "design/ShellDesignWidgets.h"
@@ -40,12 +41,13 @@ MenuButton BuildMenuButton(engine::Object& bar, Pages page) {
     mark.SetPivot({0.5f, 0});
     mark.SetLocalPosition({0, 30, 0});
     mark.SetSize({70, 12});
-    auto& markImage = mark.AddComponent<engine::Image>(engine::Color{1, 1, 1, 1}, false);
+    // Unmarked white; the menu marks the open page's button and puts the others back to white.
+    auto& markImage = mark.AddComponent<engine::Image>(Konstanty::WHITE.ToColor(), false);
     markImage.cornerRadius = 6;
 
     engine::Object& label = button.CreateChild("Text");
     label.Stretch(2, 60, 2, 20);
-    auto& text = label.AddComponent<engine::Text>(kButtonLabels[index], 25.0f, engine::Color{1, 1, 1, 1});
+    auto& text = label.AddComponent<engine::Text>(kButtonLabels[index], 25.0f, Konstanty::WHITE.ToColor());
     text.wrap = false;
     return {&markImage, &text};
 }

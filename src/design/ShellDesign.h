@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"

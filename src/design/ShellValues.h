@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/Konstanty.h"
 #include "engine/Math.h"
 
 // The app shell's design values: links, backgrounds, the music's start volume, the custom edition's flags.
@@ -35,9 +36,10 @@ inline constexpr bool customEdition = KARDEL_CUSTOM_EDITION != 0;
 inline constexpr bool customEditionGroupName = true;
 inline constexpr bool customEditionSpaceBackground = true;
 
-// Sizes of the shell's screens, reference units.
-inline constexpr float menuBarHeight = 150;
-inline constexpr float subMenuButtonHeight = 150;
+// Sizes of the shell's screens, reference units. The menu's heights are shared with the menu, which places
+// the sub-menus.
+inline constexpr float menuBarHeight = Konstanty::MENU_BAR_HEIGHT;
+inline constexpr float subMenuButtonHeight = Konstanty::MENU_BUTTON_HEIGHT;
 inline constexpr float subMenuWidth = 620;
 inline constexpr float pageMargin = 60;
 inline constexpr float titleSize = 80;

@@ -9,14 +9,12 @@
 
 namespace {
 
-// The move area (second-to-last child of a row's parent) and the drop area (last child) of every row.
+// The move area and the drop area of every row.
 void BindAreas(VeskManager& manager) {
     for (int r = 0; r < 6; ++r) {
-        engine::Object* rowObject = manager.rows[static_cast<size_t>(r)].get();
-        engine::Object* holder = rowObject ? rowObject->parent() : nullptr;
-        if (!holder || holder->childCount() < 2) continue;
-        engine::Object* moveArea = holder->child(holder->childCount() - 2);
-        engine::Object* dropArea = holder->child(holder->childCount() - 1);
+        engine::Object* moveArea = manager.MoveArea(r);
+        engine::Object* dropArea = manager.DropArea(r);
+        if (!moveArea || !dropArea) continue;
         moveArea->AddComponent<engine::PointerCallbacks>().onDrop = [r](const engine::PointerEvent&) {
             if (VeskManager::instance) VeskManager::instance->SetRowToDrop(r);
         };

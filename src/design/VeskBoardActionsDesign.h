@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/Konstanty.h"
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 #include "engine/Object.h"
 
 class CardEditControllerVesk;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 #include "engine/Object.h"
 
 // The variant board's spine: player 2's three rows on top (turned to him), the centre panel with both

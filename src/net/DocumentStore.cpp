@@ -143,8 +143,10 @@ std::optional<std::filesystem::path> DocumentStore::SetAside(const std::filesyst
                                                              std::string& error) {
     const std::string stem = file.stem().string() + "-damaged-" + TimestampForName();
     for (int n = 0; n < 100; ++n) {
-        std::filesystem::path aside =
-            file.parent_path() / (stem + (n ? "-" + std::to_string(n) : "") + file.extension().string());
+        // Built by appending: g++ 12 warns falsely about "literal" + std::string in optimised builds.
+        std::string name = stem;
+        if (n) name.append("-").append(std::to_string(n));
+        std::filesystem::path aside = file.parent_path() / name.append(file.extension().string());
         // Never over another file: a name already taken tries the next one.
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0) {
             if (errno == EEXIST) continue;

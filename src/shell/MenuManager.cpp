@@ -5,15 +5,6 @@
 #include "engine/Scene.h"
 #include "shell/TestManager.h"
 
-namespace {
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kBlack{0, 0, 0, 1};
-// Height of the menu bar and of one sub-menu button.
-constexpr float kMenuBarHeight = 150;
-constexpr float kMenuButtonHeight = 150;
-}  // namespace
-
 MenuManager::~MenuManager() {
     if (instance == this) instance = nullptr;
 }
@@ -34,7 +25,7 @@ void MenuManager::OnFirstRun() {
     for (const auto& label : textsApplicationVersion) {
         if (!label) continue;
         label->text = text;
-        label->color = isTest ? kRed : kBlack;
+        label->color = (isTest ? Konstanty::TEST_BUILD_RED : Konstanty::BLACK).ToColor();
     }
     BtnChangePage(Pages::Home);
 }
@@ -75,7 +66,7 @@ void MenuManager::BtnChangePage(Pages i) {
         showNabidka(i);
         return;
     }
-    setColorMenuButtons(kWhite);
+    setColorMenuButtons(Konstanty::WHITE.ToColor());
     hidePages();
     currentPage = i;
     Page page = getPage(i);
@@ -127,8 +118,8 @@ int MenuManager::GetActiveChildCount(engine::Object* obj) {
 void MenuManager::UpdateMenuBackground(engine::Object* menu, int MenuBtnCount) {
     if (!menu) return;
     // The height above the screen's bottom edge, turned into our downward y.
-    float heightAboveBottom = MenuBtnCount * kMenuButtonHeight / 2 + kMenuBarHeight;
+    float heightAboveBottom = MenuBtnCount * Konstanty::MENU_BUTTON_HEIGHT / 2 + Konstanty::MENU_BAR_HEIGHT;
     engine::Vec3 p = menu->worldPosition();
     menu->SetWorldPosition({p.x, scene()->referenceSize().y - heightAboveBottom, p.z});
-    menu->SetSize({menu->size().x, MenuBtnCount * kMenuButtonHeight});
+    menu->SetSize({menu->size().x, MenuBtnCount * Konstanty::MENU_BUTTON_HEIGHT});
 }

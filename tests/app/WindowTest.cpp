@@ -137,7 +137,7 @@ std::string StartXvfb(Child& xvfb) {
     }
     close(displayPipe[0]);
     if (display.find('\n') == std::string::npos) return {};
-    return ":" + display.substr(0, display.find('\n'));
+    return std::string(":").append(display, 0, display.find('\n'));
 }
 
 // The share of pixels within `tolerance` levels of `colour` inside a rectangle of a screenshot.

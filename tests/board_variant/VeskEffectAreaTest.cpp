@@ -22,8 +22,10 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 std::string Str(const engine::Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
-           std::to_string(r.h) + ")";
+    // Appended: g++ 12 warns falsely about "literal" + std::string in optimised builds.
+    std::string out = "(";
+    out.append(std::to_string(r.x)).append(", ").append(std::to_string(r.y)).append(", ");
+    return out.append(std::to_string(r.w)).append(" x ").append(std::to_string(r.h)).append(")");
 }
 
 // The kinds a row can hold any number of, with the once-only ones among them.

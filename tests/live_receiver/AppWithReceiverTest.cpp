@@ -167,7 +167,10 @@ TEST(KardelLiveCommandLine, HelpTellsWhoCanSetTheScoreAndBadAddressesAreRefused)
     if (ReceiverBinary().empty()) GTEST_SKIP() << "KARDEL_LIVE_BINARY is not set";
     auto run = [](const std::string& args) {
         std::string output;
-        FILE* pipe = popen(("'" + ReceiverBinary() + "' " + args + " 2>&1").c_str(), "r");
+        // Appended: g++ 12 warns falsely about "literal" + std::string in optimised builds.
+        std::string command = "'";
+        command.append(ReceiverBinary()).append("' ").append(args).append(" 2>&1");
+        FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
         size_t n;
         while (pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);

@@ -61,7 +61,10 @@ std::string Errno(const std::string& what) {
 // that a full disk or a killed run leaves the old file (or none), never a short one.
 std::string WritePngAtomically(SDL_Surface* surface, const std::filesystem::path& file) {
     std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
-    std::string temporary = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+    // Appended: g++ 12 warns falsely about "literal" + std::string in optimised builds.
+    std::string name = ".";
+    name.append(file.filename().string()).append(".XXXXXX");
+    std::string temporary = (dir / name).string();
     int fd = mkstemp(temporary.data());
     if (fd < 0) return Errno("cannot write in " + dir.string());
     fchmod(fd, 0644);

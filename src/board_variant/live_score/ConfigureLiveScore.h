@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 
 class BRAXO_API;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "design/AppConfig.h"
+#include "common/AppConfig.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 

@@ -111,13 +111,14 @@ engine::Text& PointsSide(Object& box, const char* side, float x, std::function<v
                          std::function<void()> minus) {
     engine::Text& name = W::Label(box, std::string("Name") + side, "", {420, 130}, {x, -230}, 46);
     W::Button(box, {.name = std::string(side) + "Plus",
-                    .label = "+" + std::to_string(RoundRobinValues::pointStep),
+                    // appended: g++ 12 warns falsely about "literal" + std::string in optimised builds
+                    .label = std::string("+").append(std::to_string(RoundRobinValues::pointStep)),
                     .size = {190, 150},
                     .centre = {x - 105, -60},
                     .fontSize = 60,
                     .onClick = std::move(plus)});
     W::Button(box, {.name = std::string(side) + "Minus",
-                    .label = "−" + std::to_string(RoundRobinValues::pointStep),
+                    .label = std::string("−").append(std::to_string(RoundRobinValues::pointStep)),
                     .size = {190, 150},
                     .centre = {x + 105, -60},
                     .fontSize = 60,
