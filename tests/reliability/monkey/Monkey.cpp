@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/TextInput.h"
 #include "reliability/monkey/Invariants.h"
-#include "reliability/monkey/MonkeyApp.h"
+#include "reliability/support/FullApp.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -56,7 +56,7 @@ class Player {
     Player(std::uint32_t seed, MonkeyRun& run) : random_(seed), run_(run) {}
 
     // One gesture on `app`, returned as its script line (empty when nothing could be done).
-    std::string Step(MonkeyApp& app) {
+    std::string Step(FullApp& app) {
         engine::Scene& scene = *app.scene;
         int roll = Pick(100);
         if (roll < 8 && scene.events().focus()) return TypeLine();
@@ -116,7 +116,7 @@ class Player {
 
     // A drag from an object that starts one, to a target chosen once the drag has begun, as the script's
     // drag looks its target up then: replaying the line makes the same events.
-    std::string DragFrom(MonkeyApp& app, Object& from, const std::string& path) {
+    std::string DragFrom(FullApp& app, Object& from, const std::string& path) {
         engine::Scene& scene = *app.scene;
         Object* hit = scene.events().HitTest(from.worldBounds().Center());
         if (!engine::EventSystem::FindHandler(hit, engine::PointerKind::Drag)) return "tap " + Quote(path);
@@ -162,7 +162,7 @@ std::string CommandOf(const std::string& line) { return line.substr(0, line.find
 MonkeyRun RunMonkey(std::uint32_t seed, long events) {
     MonkeyRun run;
     TempDir dir;
-    MonkeyApp app(dir.path(), seed);
+    FullApp app(ClosedServicesConfig(dir.path()), seed);
     Player player(seed, run);
     if (std::string e = CheckInvariants(*app.scene); !e.empty()) {
         run.failure = e;
@@ -185,7 +185,7 @@ MonkeyRun RunMonkey(std::uint32_t seed, long events) {
 
 std::string ReplayLines(std::uint32_t seed, const std::vector<std::string>& lines, size_t* failedAfter) {
     TempDir dir;
-    MonkeyApp app(dir.path(), seed);
+    FullApp app(ClosedServicesConfig(dir.path()), seed);
     if (std::string e = CheckInvariants(*app.scene); !e.empty()) {
         if (failedAfter) *failedAfter = 0;
         return e;

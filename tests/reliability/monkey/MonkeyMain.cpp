@@ -18,7 +18,7 @@
 #include "engine/Text.h"
 #include "reliability/monkey/Invariants.h"
 #include "reliability/monkey/Monkey.h"
-#include "reliability/monkey/MonkeyApp.h"
+#include "reliability/support/FullApp.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -78,7 +78,7 @@ int SelfTest() {
     int wrong = 0;
     for (auto& [kind, breakIt] : cases) {
         TempDir dir;
-        MonkeyApp app(dir.path(), 1);
+        FullApp app(ClosedServicesConfig(dir.path()), 1);
         std::string before = CheckInvariants(*app.scene);
         breakIt(app.scene->root());
         std::string after = CheckInvariants(*app.scene);
