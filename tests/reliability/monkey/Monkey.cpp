@@ -59,7 +59,8 @@ class Player {
     std::string Step(FullApp& app) {
         engine::Scene& scene = *app.scene;
         int roll = Pick(100);
-        if (roll < 8 && scene.events().focus()) return TypeLine();
+        // A focused field is mostly typed into, as a person would, and then confirmed or left.
+        if (scene.events().focus() && roll < 50) return roll < 40 ? TypeLine() : "key enter";
         if (roll < 13) return "key " + std::string(kKeys[Pick(3)]);
         if (roll < 25) return "advance " + Seconds(Duration());
         if (roll < 28) return "frames " + std::to_string(1 + Pick(30));
@@ -71,6 +72,17 @@ class Player {
         std::string path = engine::PathOf(*o);
         ++run_.pages[PageOf(path)];
         if (roll < 48) return DragFrom(app, *o, path);
+        if (roll < 58) {
+            // Text fields are few among the targets; tap one often enough that typing gets its share.
+            std::vector<Object*> fields;
+            for (Object* t : targets)
+                if (t->GetComponent<engine::TextInput>()) fields.push_back(t);
+            if (Object* field = PickReachable(scene, fields, "")) {
+                std::string fieldPath = engine::PathOf(*field);
+                ++run_.pages[PageOf(fieldPath)];
+                return "tap " + Quote(fieldPath);
+            }
+        }
         if (roll < 53) return "hold " + Quote(path) + " " + Seconds(0.1 + Pick(300) / 100.0);
         return "tap " + Quote(path);
     }

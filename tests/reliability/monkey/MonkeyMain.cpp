@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         std::printf("; gestures by page:");
         for (auto& [page, n] : run.pages) std::printf(" %s %ld", page.c_str(), n);
         std::printf("\n");
+        std::fflush(stdout);
         if (run.failure.empty()) continue;
         ++failures;
         std::printf("FAILED, seed %u, after event %zu: %s\nshrinking...\n", seed, run.lines.size(),
