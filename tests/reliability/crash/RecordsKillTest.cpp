@@ -19,6 +19,7 @@
 #include "engine/MainThreadQueue.h"
 #include "net/DocumentStore.h"
 #include "net/StoreClient.h"
+#include "support/KillRun.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -37,14 +38,17 @@ constexpr const char* kCollection = "gamesData";
     for (long k = first;;) {
         if (inFlight < 4) {
             ++inFlight;
-            StoreFields fields{{"seq", StoreValue::Integer(k)}, {"player1_faction", StoreValue::Text("ST")},
+            StoreFields fields{{"seq", StoreValue::Integer(k)},
+                               {"player1_faction", StoreValue::Text("ST")},
                                {"note", StoreValue::Text(std::string(static_cast<size_t>(k % 700), 'x'))}};
-            client.Add(kCollection, std::move(fields), [k, report, &inFlight](const StoreClient::AddResult& r) {
-                --inFlight;
-                if (!r.ok) return;
-                std::string line = std::to_string(k) + "\n";
-                if (write(report, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(3);
-            });
+            client.Add(kCollection, std::move(fields),
+                       [k, report, &inFlight](const StoreClient::AddResult& r) {
+                           --inFlight;
+                           if (!r.ok) return;
+                           std::string line = std::to_string(k) + "\n";
+                           if (write(report, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                               _exit(3);
+                       });
             ++k;
         }
         mainThread.RunAll();
@@ -52,23 +56,10 @@ constexpr const char* kCollection = "gamesData";
     }
 }
 
-bool HasKeptAside(const fs::path& dir) {
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find("damaged") != std::string::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    int kills = 40;
-    unsigned seed = std::random_device{}();
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--kills") == 0) kills = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-    }
-    std::printf("kills %d, seed %u\n", kills, seed);
-    std::fflush(stdout);
+    auto [kills, seed] = ParseKillRunOptions(argc, argv);
     TempDir dir;
     std::mt19937 random(seed);
     std::set<long> reported;
@@ -122,12 +113,14 @@ int main(int argc, char** argv) {
         for (auto [seq, count] : seen)
             if (count > 1) ++problems, std::printf("kill %d: record %ld is stored %d times\n", k, seq, count);
         for (long seq : reported)
-            if (!seen.count(seq)) ++problems, std::printf("kill %d: record %ld was committed and is gone\n", k, seq);
-        if (HasKeptAside(dir.path())) ++problems, std::printf("kill %d: the store was kept aside as damaged\n", k);
+            if (!seen.count(seq))
+                ++problems, std::printf("kill %d: record %ld was committed and is gone\n", k, seq);
+        if (HasFileNamed(dir.path(), "damaged"))
+            ++problems, std::printf("kill %d: the store was kept aside as damaged\n", k);
         documents = docs->size();
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    std::printf("%d kills in %.1f s: %zu records stored, %zu reported committed, %d problems\n", kills, seconds,
-                documents, reported.size(), problems);
+    std::printf("%d kills in %.1f s: %zu records stored, %zu reported committed, %d problems\n", kills,
+                seconds, documents, reported.size(), problems);
     return problems == 0 ? 0 : 1;
 }

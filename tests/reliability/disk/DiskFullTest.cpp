@@ -51,11 +51,14 @@ TEST(DiskFull, EveryTableSaveKeepsThePreviousWholeFile) {
             engine::Driver driver(scene);
             driver.Frames(1);
             for (int k = 0; k < 24; ++k) {
-                rr.inputFieldNewPlayerName->SetText("Hráč " + std::to_string(k) + " " + std::string(3000, 'x'));
+                rr.inputFieldNewPlayerName->SetText("Hráč " + std::to_string(k) + " " +
+                                                    std::string(3000, 'x'));
                 size_t failuresBefore = 0, failuresAfter = 0;
-                for (auto& l : platform.log) failuresBefore += l.message.rfind("Round-robin table not saved", 0) == 0;
+                for (auto& l : platform.log)
+                    failuresBefore += l.message.rfind("Round-robin table not saved", 0) == 0;
                 rr.manager->AddNewPlayer();
-                for (auto& l : platform.log) failuresAfter += l.message.rfind("Round-robin table not saved", 0) == 0;
+                for (auto& l : platform.log)
+                    failuresAfter += l.message.rfind("Round-robin table not saved", 0) == 0;
                 std::string text = TableText(rr.manager->Players());
                 WriteLine(out, (failuresAfter > failuresBefore ? "failed " : "saved ") +
                                    std::to_string(std::hash<std::string>{}(text)));
@@ -67,8 +70,10 @@ TEST(DiskFull, EveryTableSaveKeepsThePreviousWholeFile) {
     std::string outcome, lastSaved;
     int saved = 0, failed = 0;
     for (std::string hash; in >> outcome >> hash;) {
-        if (outcome == "saved") lastSaved = hash, ++saved;
-        else ++failed;
+        if (outcome == "saved")
+            lastSaved = hash, ++saved;
+        else
+            ++failed;
     }
     ASSERT_GT(saved, 0);
     ASSERT_GT(failed, 0) << "the limit was never reached";
@@ -127,7 +132,8 @@ TEST(DiskFull, EveryRecordIsCommittedOrReportedNotSaved) {
         ++stored[static_cast<int>(v->integer)];
     }
     for (auto [k, outcome] : told) {
-        EXPECT_EQ(stored[k], outcome) << "record " << k << (outcome ? " was told committed" : " was told not saved");
+        EXPECT_EQ(stored[k], outcome)
+            << "record " << k << (outcome ? " was told committed" : " was told not saved");
     }
 }
 

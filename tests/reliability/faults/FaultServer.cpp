@@ -66,8 +66,9 @@ bool ReadRequest(int fd, FaultServer::Request& r) {
 }
 
 std::string Answer(int status, const std::string& body) {
-    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + std::to_string(status) +
+           " X\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 }  // namespace
@@ -164,7 +165,11 @@ void FaultServer::Serve(int fd) {
                 SendAll(fd, Answer(200, "{\"name\":\"gamesData/" + r.documentId + "\"}"));
                 answered(200);
             } else {
-                SendAll(fd, Answer(409, R"({"error":{"code":409,"message":"Document already exists","status":"ALREADY_EXISTS"}})"));
+                SendAll(
+                    fd,
+                    Answer(
+                        409,
+                        R"({"error":{"code":409,"message":"Document already exists","status":"ALREADY_EXISTS"}})"));
                 answered(409);
             }
             break;
@@ -174,23 +179,27 @@ void FaultServer::Serve(int fd) {
             answered(fault.status);
             break;
         case Mode::Slow:
-            while (!stopping_ && generation_ == generation) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!stopping_ && generation_ == generation)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             break;
-        case Mode::Garbage:
-        {
+        case Mode::Garbage: {
             // The start of a TLS greeting, then bytes that are no HTTP either.
-            static const char kGarbage[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03 garbage \xff\xfe\r\n\r\n";
+            static const char kGarbage[] =
+                "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03 garbage \xff\xfe\r\n\r\n";
             SendAll(fd, std::string_view(kGarbage, sizeof kGarbage - 1));
-        }
-            break;
+        } break;
         case Mode::Reset: {
-            SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 4000\r\n\r\n{\"name\":\"ga");
+            SendAll(fd,
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                    "4000\r\n\r\n{\"name\":\"ga");
             linger l{1, 0};  // a close now sends a reset, not an orderly end
             setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
             break;
         }
         case Mode::Huge: {
-            SendAll(fd, "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+            SendAll(
+                fd,
+                "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
             answered(503);
             std::string block(65536, 'x');
             while (!stopping_ && generation_ == generation && SendAll(fd, block)) hugeBytes_ += block.size();

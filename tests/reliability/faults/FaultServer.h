@@ -27,7 +27,8 @@ class FaultServer {
         Huge,     // a 503 with an endless body, until the client hangs up
     };
     struct Fault {
-        Fault(Mode m = Mode::Healthy, int s = 200, std::string b = {}) : mode(m), status(s), body(std::move(b)) {}
+        Fault(Mode m = Mode::Healthy, int s = 200, std::string b = {})
+            : mode(m), status(s), body(std::move(b)) {}
         Mode mode;
         int status;
         std::string body;

@@ -35,7 +35,8 @@ struct FaultCase {
 };
 
 std::string StoreError(int code, const char* status) {
-    return "{\"error\":{\"code\":" + std::to_string(code) + ",\"message\":\"m\",\"status\":\"" + status + "\"}}";
+    return "{\"error\":{\"code\":" + std::to_string(code) + ",\"message\":\"m\",\"status\":\"" + status +
+           "\"}}";
 }
 
 const FaultCase kCases[] = {
@@ -49,7 +50,8 @@ const FaultCase kCases[] = {
     {"status_500", {Mode::Status, 500, StoreError(500, "INTERNAL")}, After::UploadedOnce},
     {"status_503_html", {Mode::Status, 503, "<html>down</html>"}, After::UploadedOnce},
     {"conflict_aborted", {Mode::Status, 409, StoreError(409, "ABORTED")}, After::UploadedOnce},
-    {"conflict_failed_precondition", {Mode::Status, 409, StoreError(409, "FAILED_PRECONDITION")},
+    {"conflict_failed_precondition",
+     {Mode::Status, 409, StoreError(409, "FAILED_PRECONDITION")},
      After::UploadedOnce},
     {"conflict_no_status", {Mode::Status, 409, "{}"}, After::UploadedOnce},
     {"conflict_garbage", {Mode::Status, 409, "\xff\xfe{{{"}, After::UploadedOnce},
@@ -60,7 +62,9 @@ const FaultCase kCases[] = {
     {"huge_body", {Mode::Huge}, After::UploadedOnce},
 };
 
-void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ServiceFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -88,7 +92,8 @@ TEST_P(ServiceFault, NothingLostNothingTwiceNoStallNoToken) {
             record.player2_faction = "MO";
             record.round1_player1_score = k;
             record.round1_player2_score = k + 1;
-            CloudStoreManager::instance->submitGame(record, [&](bool ok) { ++(ok ? committed : notCommitted); });
+            CloudStoreManager::instance->submitGame(record,
+                                                    [&](bool ok) { ++(ok ? committed : notCommitted); });
         };
         // Three records while the services misbehave, scores posted all along.
         auto third = c.faulty / 3;
@@ -108,8 +113,9 @@ TEST_P(ServiceFault, NothingLostNothingTwiceNoStallNoToken) {
             if (!db.Open(DocumentStore::DefaultFile(dir.path()), DocumentStore::Mode::ReadOnly)) return false;
             auto docs = db.List(CloudStoreManager::kCollection);
             if (!docs || docs->size() != 3) return false;
-            return std::all_of(docs->begin(), docs->end(),
-                               [](const StoredDocument& d) { return d.uploaded || !d.refusedReason.empty(); });
+            return std::all_of(docs->begin(), docs->end(), [](const StoredDocument& d) {
+                return d.uploaded || !d.refusedReason.empty();
+            });
         };
         EXPECT_TRUE(loop.Until(settled, 30s)) << "every record uploaded or refused once the store heals";
         api.PostScore(1, 2);
@@ -129,7 +135,8 @@ TEST_P(ServiceFault, NothingLostNothingTwiceNoStallNoToken) {
         auto requests = store.requests();
         std::map<std::string, int> taken;
         for (const auto& r : requests) {
-            EXPECT_TRUE(ids.count(r.documentId)) << "an upload of a document the device does not have: " << r.target;
+            EXPECT_TRUE(ids.count(r.documentId))
+                << "an upload of a document the device does not have: " << r.target;
             EXPECT_EQ(r.authorization, "Bearer " + kToken);
             if (r.answered == 200) ++taken[r.documentId];
         }
@@ -137,13 +144,16 @@ TEST_P(ServiceFault, NothingLostNothingTwiceNoStallNoToken) {
             EXPECT_EQ(store.stored(), ids);
             for (const auto& [id, n] : taken) EXPECT_EQ(n, 1) << id;
         } else {
-            EXPECT_EQ(requests.size(), requestsBeforeHealing) << "nothing sent again after the store's verdict";
+            EXPECT_EQ(requests.size(), requestsBeforeHealing)
+                << "nothing sent again after the store's verdict";
         }
-        for (const auto& r : live.requests()) EXPECT_TRUE(r.authorization.empty()) << "no credentials to the live score";
+        for (const auto& r : live.requests())
+            EXPECT_TRUE(r.authorization.empty()) << "no credentials to the live score";
         EXPECT_FALSE(live.requests().empty());
         if (c.fault.mode == Mode::Huge) {
             // What went out includes the kernel's socket buffers, a few MiB per connection on loopback.
-            EXPECT_LT(store.hugeBytesSent() / requestsBeforeHealing, 16u << 20) << "the store's client hangs up";
+            EXPECT_LT(store.hugeBytesSent() / requestsBeforeHealing, 16u << 20)
+                << "the store's client hangs up";
             EXPECT_LT(live.hugeBytesSent() / live.requests().size(), 16u << 20) << "the live score hangs up";
         }
 

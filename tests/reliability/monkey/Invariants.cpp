@@ -35,7 +35,8 @@ std::string CheckTotals(Object& root) {
                 if (!ReadInt(root.Find(path), value)) return "totals: no number at " + path;
                 sum += value;
             }
-            std::string path = std::string(board) + "/CenterPanel/Player" + std::to_string(player) + "Sum/Sum";
+            std::string path =
+                std::string(board) + "/CenterPanel/Player" + std::to_string(player) + "Sum/Sum";
             long total = 0;
             if (!ReadInt(root.Find(path), total)) return "totals: no number at " + path;
             if (total != sum)
@@ -74,8 +75,8 @@ std::string CheckMatchState() {
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     constexpr float slack = 1;
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
-           inner.y + inner.h <= outer.y + outer.h + slack;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.w <= outer.x + outer.w + slack && inner.y + inner.h <= outer.y + outer.h + slack;
 }
 
 // A shown label with text lies inside its page; scrolled content is clipped by its mask and not judged.
@@ -85,7 +86,8 @@ std::string CheckLabels(const Object& o, const engine::Rect& page) {
         if (!c.activeSelf() || c.scrollView()) continue;
         if (auto* text = c.GetComponent<engine::Text>(); text && !text->text.empty()) {
             engine::Rect r = c.worldBounds();
-            if (r.w > 0 && r.h > 0 && !Inside(r, page)) return "labels: " + engine::PathOf(c) + " lies outside its page";
+            if (r.w > 0 && r.h > 0 && !Inside(r, page))
+                return "labels: " + engine::PathOf(c) + " lies outside its page";
         }
         if (std::string e = CheckLabels(c, page); !e.empty()) return e;
     }
@@ -112,4 +114,6 @@ std::string CheckInvariants(engine::Scene& scene) {
     return "";
 }
 
-std::string FailureKind(const std::string& failure) { return failure.substr(0, failure.find(':')); }
+std::string FailureKind(const std::string& failure) {
+    return failure.substr(0, failure.find(':'));
+}

@@ -100,8 +100,19 @@ class Player {
     }
 
     std::string TypeLine() {
-        static const char* kTexts[] = {"Hráč", "Ondřej Žák", "a", " ", "12", "-3", "\"", "\\", "🂡 ♠", "0", "",
-                                       "x y z", "ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ"};
+        static const char* kTexts[] = {"Hráč",
+                                       "Ondřej Žák",
+                                       "a",
+                                       " ",
+                                       "12",
+                                       "-3",
+                                       "\"",
+                                       "\\",
+                                       "🂡 ♠",
+                                       "0",
+                                       "",
+                                       "x y z",
+                                       "ŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽŽ"};
         std::string text = kTexts[Pick(static_cast<int>(std::size(kTexts)))];
         if (Pick(40) == 0) text = std::string(300 + Pick(2000), 'W');
         return "type " + Quote(text);
@@ -167,7 +178,9 @@ class Player {
     MonkeyRun& run_;
 };
 
-std::string CommandOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+std::string CommandOf(const std::string& line) {
+    return line.substr(0, line.find(' '));
+}
 
 }  // namespace
 
@@ -214,7 +227,8 @@ std::string ReplayLines(std::uint32_t seed, const std::vector<std::string>& line
     return "";
 }
 
-std::vector<std::string> ShrinkLines(std::uint32_t seed, std::vector<std::string> lines, const std::string& kind) {
+std::vector<std::string> ShrinkLines(std::uint32_t seed, std::vector<std::string> lines,
+                                     const std::string& kind) {
     auto fails = [&](const std::vector<std::string>& candidate, size_t& end) {
         std::string e = ReplayLines(seed, candidate, &end);
         return !e.empty() && FailureKind(e) == kind;
@@ -226,7 +240,8 @@ std::vector<std::string> ShrinkLines(std::uint32_t seed, std::vector<std::string
     for (size_t chunk = lines.size() / 2; chunk >= 1; chunk /= 2) {
         for (size_t start = 0; start < lines.size();) {
             std::vector<std::string> candidate(lines.begin(), lines.begin() + static_cast<long>(start));
-            candidate.insert(candidate.end(), lines.begin() + static_cast<long>(std::min(start + chunk, lines.size())),
+            candidate.insert(candidate.end(),
+                             lines.begin() + static_cast<long>(std::min(start + chunk, lines.size())),
                              lines.end());
             if (fails(candidate, end)) {
                 candidate.resize(end);

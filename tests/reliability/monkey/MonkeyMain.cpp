@@ -63,13 +63,16 @@ int Replay(const char* file, std::uint32_t seed) {
 
 // Each check must see a fault put in by hand, or a clean run proves nothing.
 int SelfTest() {
-    using Break = void (*)(engine::Object& root);
+    using Break = void (*)(engine::Object & root);
     const std::pair<const char*, Break> cases[] = {
-        {"totals", [](engine::Object& root) {
+        {"totals",
+         [](engine::Object& root) {
              root.Find("Pages/Kardel/Player1Rows/Row0/Total/Value")->GetComponent<engine::Text>()->text = "5";
          }},
-        {"areas", [](engine::Object& root) { root.Find("Pages/Vesk/Player2Rows/Row4/MoveArea")->SetActive(true); }},
-        {"labels", [](engine::Object& root) {
+        {"areas",
+         [](engine::Object& root) { root.Find("Pages/Vesk/Player2Rows/Row4/MoveArea")->SetActive(true); }},
+        {"labels",
+         [](engine::Object& root) {
              engine::Object* label = root.Find("Pages/Vesk/CenterPanel/Player1Sum/Sum");
              root.Find("Pages/Vesk")->SetActive(true);
              label->SetLocalPosition({0, 5000, 0});
@@ -98,10 +101,14 @@ int main(int argc, char** argv) {
     const char* scriptOut = nullptr;
     if (argc == 2 && !std::strcmp(argv[1], "--self-test")) return SelfTest();
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--events")) events = std::atol(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--seed") || !std::strcmp(argv[i], "--seeds")) seeds = ParseSeeds(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--replay")) replay = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--script-out")) scriptOut = argv[i + 1];
+        if (!std::strcmp(argv[i], "--events"))
+            events = std::atol(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--seed") || !std::strcmp(argv[i], "--seeds"))
+            seeds = ParseSeeds(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--replay"))
+            replay = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--script-out"))
+            scriptOut = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
@@ -128,10 +135,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::vector<std::string> shrunk = ShrinkLines(seed, run.lines, FailureKind(run.failure));
         std::string script = ScriptText(shrunk);
-        std::printf("a %zu-line script that fails the same check (kardel --headless --seed %u --live-score-url "
-                    "http://127.0.0.1:1 --store http://127.0.0.1:1/db --script FILE; kardel_monkey --replay FILE "
-                    "--seed %u):\n%s",
-                    shrunk.size(), seed, seed, script.c_str());
+        std::printf(
+            "a %zu-line script that fails the same check (kardel --headless --seed %u --live-score-url "
+            "http://127.0.0.1:1 --store http://127.0.0.1:1/db --script FILE; kardel_monkey --replay FILE "
+            "--seed %u):\n%s",
+            shrunk.size(), seed, seed, script.c_str());
         if (scriptOut) std::ofstream(scriptOut) << script;
         std::fflush(stdout);
     }

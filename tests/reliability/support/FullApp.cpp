@@ -2,7 +2,8 @@
 
 #include "design/AppDesign.h"
 
-FullApp::FullApp(const AppConfig& config, unsigned seed, const std::function<void(engine::Object& root)>& beforeStart)
+FullApp::FullApp(const AppConfig& config, unsigned seed,
+                 const std::function<void(engine::Object& root)>& beforeStart)
     : platform(config.dataDir) {
     platform.Seed(seed);
     scene = std::make_unique<engine::Scene>(platform);

@@ -16,7 +16,8 @@
 // design is built and before the first frame (when controllers read their settings).
 class FullApp {
   public:
-    FullApp(const AppConfig& config, unsigned seed, const std::function<void(engine::Object& root)>& beforeStart = {});
+    FullApp(const AppConfig& config, unsigned seed,
+            const std::function<void(engine::Object& root)>& beforeStart = {});
     ~FullApp();
 
     backend::NullPlatform platform;
