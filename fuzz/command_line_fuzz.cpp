@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!err.str().empty()) std::abort();  // a run that goes on was refused nothing
-    if (options.width < 16 || options.height < 16 || options.width > 8192 || options.height > 8192) std::abort();
+    if (options.width < 16 || options.height < 16 || options.width > 8192 || options.height > 8192)
+        std::abort();
     if (!options.liveScoreUrl.empty() && !LiveScoreUrlProblem(options.liveScoreUrl).empty()) std::abort();
     for (const auto& path : {options.dataDir, options.script, options.screenshot}) {
         const std::string s = path.string();

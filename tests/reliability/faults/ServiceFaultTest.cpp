@@ -105,6 +105,15 @@ TEST_P(ServiceFault, NothingLostNothingTwiceNoStallNoToken) {
         EXPECT_EQ(committed, 3) << "every record committed on the device, whatever the network does";
         EXPECT_EQ(notCommitted, 0);
 
+        // The live score claims no success it did not have.
+        auto successes = [&] {
+            return std::count_if(app.platform.log.begin(), app.platform.log.end(), [](const auto& l) {
+                return l.message.rfind("PATCH to ", 0) == 0 &&
+                       l.message.find(" success: ") != std::string::npos;
+            });
+        };
+        bool answersOk = c.fault.mode == Mode::Status && c.fault.status / 100 == 2;
+        EXPECT_EQ(successes() > 0, answersOk);
         size_t requestsBeforeHealing = store.requests().size();
         store.Set({Mode::Healthy});
         live.Set({Mode::Healthy});
@@ -150,6 +159,7 @@ TEST_P(ServiceFault, NothingLostNothingTwiceNoStallNoToken) {
         for (const auto& r : live.requests())
             EXPECT_TRUE(r.authorization.empty()) << "no credentials to the live score";
         EXPECT_FALSE(live.requests().empty());
+        EXPECT_GT(successes(), 0) << "the healed live score is told it";
         if (c.fault.mode == Mode::Huge) {
             // What went out includes the kernel's socket buffers, a few MiB per connection on loopback.
             EXPECT_LT(store.hugeBytesSent() / requestsBeforeHealing, 16u << 20)
