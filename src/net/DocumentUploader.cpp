@@ -26,12 +26,24 @@ struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-// Keeps the start of the answer (an error body is small) and lets the rest go by.
+// The start of the answer (an error body is small), and whether reading was stopped.
+struct AnswerHead {
+    std::string body;
+    size_t received = 0;
+    bool stopped = false;
+};
+
+// Keeps the start of the answer and lets a little more go by; an answer that goes on past kReadLimit is
+// not read to its end (an endless one would keep the thread busy until the time-out), and its status
+// still decides.
 size_t KeepStart(char* data, size_t size, size_t n, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    size_t room = DocumentUploader::kMaxBody - std::min(body->size(), DocumentUploader::kMaxBody);
-    body->append(data, std::min(room, size * n));
-    return size * n;
+    auto* head = static_cast<AnswerHead*>(user);
+    size_t room = DocumentUploader::kMaxBody - std::min(head->body.size(), DocumentUploader::kMaxBody);
+    head->body.append(data, std::min(room, size * n));
+    head->received += size * n;
+    if (head->received <= DocumentUploader::kReadLimit) return size * n;
+    head->stopped = true;
+    return 0;
 }
 
 std::string Escape(CURL* curl, const std::string& s) {
@@ -110,7 +122,8 @@ DocumentUploader::Result DocumentUploader::Upload(const std::string& collection,
     curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, KeepStart);
-    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &result.body);
+    AnswerHead head;
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &head);
 
     CURLMcode multiCode = curl_multi_add_handle(multi_, curl_);
     CURLcode code = CURLE_OK;
@@ -135,10 +148,11 @@ DocumentUploader::Result DocumentUploader::Upload(const std::string& collection,
         result.error = result.cancelled ? "abandoned" : curl_multi_strerror(multiCode);
         return result;
     }
-    if (code != CURLE_OK) {
+    if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && head.stopped)) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
         return result;
     }
+    result.body = std::move(head.body);
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &result.status);
     return result;
 }

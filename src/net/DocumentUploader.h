@@ -18,6 +18,7 @@ class DocumentUploader {
         std::string error;       // why no answer came, safe to log
     };
     static constexpr size_t kMaxBody = 16 * 1024;
+    static constexpr size_t kReadLimit = 64 * 1024;  // an answer is not read past this
 
     // Empty when the base URL may be used: https, or plain http to a loopback address.
     static std::string CheckBaseUrl(const std::string& baseUrl);

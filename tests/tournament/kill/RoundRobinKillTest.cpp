@@ -17,6 +17,7 @@
 #include "design/round_robin/RoundRobinPageDesign.h"
 #include "engine/Automation.h"
 #include "engine/Scene.h"
+#include "support/KillRun.h"
 #include "support/TestApp.h"
 #include "tournament/TurnajSaveFile.h"
 
@@ -61,24 +62,10 @@ namespace fs = std::filesystem;
     }
 }
 
-bool HasKeptAside(const fs::path& dir) {
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find(".damaged-") != std::string::npos) return true;
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    int kills = 40;
-    unsigned seed = std::random_device{}();
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--kills") == 0) kills = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "--seed") == 0)
-            seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-    }
-    std::printf("kills %d, seed %u\n", kills, seed);
-    std::fflush(stdout);
+    auto [kills, seed] = ParseKillRunOptions(argc, argv);
     TempDir dir;
     std::mt19937 random(seed);
     int damaged = 0, lost = 0, changed = 0, midSave = 0;
@@ -127,7 +114,7 @@ int main(int argc, char** argv) {
         std::string text = SerializeTurnajSave(SaveFromPlayers(load.players));
         if (text != previous) ++changed;
         previous = text;
-        if (HasKeptAside(dir.path())) {
+        if (HasFileNamed(dir.path(), ".damaged-")) {
             ++damaged;
             std::printf("kill %d: a child found a damaged file and kept it aside\n", k);
             for (const auto& e : fs::directory_iterator(dir.path()))
