@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/null/NullPlatform.h"
+#include "common/AtomicFile.h"
 #include "design/round_robin/RoundRobinPageDesign.h"
 #include "engine/Automation.h"
 #include "engine/Scene.h"
 #include "support/TestApp.h"
-#include "common/AtomicFile.h"
 #include "tournament/TurnajSaveFile.h"
 
 namespace {

@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates openssl nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xdotool imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   chromium nodejs
 )
 

@@ -13,5 +13,9 @@ void VeskManager::OnCreate() {
 }
 
 // Out of line: the header only forward-declares these classes.
-TimerManager* VeskManager::TimeManager() const { return timerManager.get(); }
-CardControllerVesk* VeskManager::TmpCardControllerVesk() const { return tmpCardControllerVesk.get(); }
+TimerManager* VeskManager::TimeManager() const {
+    return timerManager.get();
+}
+CardControllerVesk* VeskManager::TmpCardControllerVesk() const {
+    return tmpCardControllerVesk.get();
+}

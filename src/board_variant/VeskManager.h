@@ -19,7 +19,7 @@ class BRAXO_API;
 // the last played card, the delayed recount; VeskManagerBoard.cpp) and the match flow (new matches, rounds,
 // game states, the centre panel; VeskManagerMatch.cpp).
 class VeskManager : public engine::Behaviour {
-public:
+  public:
     enum class toDrop {
         NOTHINK = 0,
         FRFORA = 1,
@@ -54,8 +54,8 @@ public:
     engine::Template hornPrefab;
     engine::Template rozbreskPrefab, dablovaPeckaPrefab, hromPrefab, yrdenPrefab, krvavyMesicPrefab;
     engine::Ref<engine::Text> lastPlayedCardPower;
-    engine::Ref<engine::Object> lastPlayedCardHand, lastPlayedCardHorn, lastPlayedCardPlus, lastPlayedCardImunity,
-        lastPlayedCardQuen;
+    engine::Ref<engine::Object> lastPlayedCardHand, lastPlayedCardHorn, lastPlayedCardPlus,
+        lastPlayedCardImunity, lastPlayedCardQuen;
     engine::Ref<engine::Object> lastPlayedCardDemotivace;
     engine::Ref<engine::Object> lastPlayedCardHeroImage;
     engine::Ref<engine::Object> effectsPanel;
@@ -129,7 +129,7 @@ public:
     engine::Object* DropArea(int r) const { return RowArea(r, 1); }
     engine::Object* MoveArea(int r) const { return RowArea(r, 2); }
 
-private:
+  private:
     // The match side's creation steps: countdown panel, chess clock, centre panel.
     void InitMatchSide();
     // Both new-match buttons: hand the ended match over and prepare the next one.

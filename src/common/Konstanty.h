@@ -15,7 +15,7 @@ struct Color32 {
 
 // The values that several parts of the app share: enumerations, the palette and the variant card record.
 class Konstanty {
-public:
+  public:
     enum class Player_enum { PLAYER_1 = 0, PLAYER_2 = 1 };
     enum class Frakce { NONE = 0, MO = 1, NG = 2, SK = 3, SO = 4, ST = 5, ZA = 6 };
     enum class RowEffect {
@@ -89,10 +89,10 @@ public:
 
     // One variant card: base strength, current strength, boost and seven flags. Copied by value.
     class CardVesk {
-    public:
+      public:
         CardVesk() = default;
-        CardVesk(int zakladniSila, int sila, int zesileni, bool stit, bool pevnePouto, bool pivo, bool povzbuzeni,
-                 bool imunita, bool demotivace, bool quen)
+        CardVesk(int zakladniSila, int sila, int zesileni, bool stit, bool pevnePouto, bool pivo,
+                 bool povzbuzeni, bool imunita, bool demotivace, bool quen)
             : zakladniSila(zakladniSila),
               sila(sila),
               zesileni(zesileni),
@@ -135,7 +135,7 @@ public:
         bool Quen() const { return quen; }
         void SetQuen(bool v) { quen = v; }
 
-    private:
+      private:
         std::int32_t zakladniSila = 0;
         std::int32_t sila = 0;
         std::int32_t zesileni = 0;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "common/Konstanty.h"
 #include "common/AppConfig.h"
+#include "common/Konstanty.h"
 #include "engine/Object.h"
 
 class CardEditControllerVesk;

@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "common/AtomicFile.h"
 #include "engine/Scene.h"
 #include "shell/MenuManager.h"
-#include "common/AtomicFile.h"
 #include "tournament/PlayerController.h"
 #include "tournament/PointsController.h"
 #include "tournament/TurnajSaveFile.h"

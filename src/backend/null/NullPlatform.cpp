@@ -12,7 +12,9 @@ NullPlatform::NullPlatform(std::filesystem::path dir) : dataDir(std::move(dir)) 
 void NullPlatform::Log(engine::LogLevel level, std::string_view message) {
     log.push_back({level, std::string(message)});
     if (echoLog) {
-        const char* prefix = level == engine::LogLevel::Error ? "error: " : level == engine::LogLevel::Warning ? "warning: " : "";
+        const char* prefix = level == engine::LogLevel::Error     ? "error: "
+                             : level == engine::LogLevel::Warning ? "warning: "
+                                                                  : "";
         std::cerr << prefix << message << '\n';
     }
 }
@@ -22,10 +24,13 @@ bool NullPlatform::OpenUrl(std::string_view url) {
     return true;
 }
 
-bool NullPlatform::HasLog(std::string_view text) const { return CountLog(text) > 0; }
+bool NullPlatform::HasLog(std::string_view text) const {
+    return CountLog(text) > 0;
+}
 
 size_t NullPlatform::CountLog(std::string_view text) const {
-    return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](auto& l) { return l.message == text; }));
+    return static_cast<size_t>(
+        std::count_if(log.begin(), log.end(), [&](auto& l) { return l.message == text; }));
 }
 
 }  // namespace backend

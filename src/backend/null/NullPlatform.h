@@ -11,7 +11,7 @@ namespace backend {
 // The platform of tests and headless runs. It does nothing that leaves the process, and records what was
 // asked of it so that tests can check it.
 class NullPlatform : public engine::Platform {
-public:
+  public:
     struct LogLine {
         engine::LogLevel level;
         std::string message;
