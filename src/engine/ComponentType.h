@@ -29,7 +29,11 @@ class IsACache {
     static bool Check(ComponentTypeKey key, Component& c) {
         for (int i = 0; i < count_; ++i)
             if (entries_[i].key == key) return entries_[i].isA;
-        bool isA = dynamic_cast<T*>(&c) != nullptr;
+        bool isA;
+        if constexpr (std::is_base_of_v<T, Component>)
+            isA = true;  // every component is one (and the cast of a reference could not be null)
+        else
+            isA = dynamic_cast<T*>(&c) != nullptr;
         if (count_ < kRoom) entries_[count_++] = {key, isA};
         return isA;
     }

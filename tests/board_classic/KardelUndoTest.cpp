@@ -16,16 +16,16 @@ using Kind = KardelManager::toDrop;
 std::string Board(F& f) {
     std::string out;
     for (int r = 0; r < 6; ++r) {
-        out += "row" + std::to_string(r) + ":";
+        out.append("row").append(std::to_string(r)).append(":");  // g++ 12's false -Wrestrict otherwise
         for (auto& child : f.parts.rows[r].cards->children()) {
             auto* c = child->GetComponent<CardController>();
-            out += " " + std::to_string(c->basePower) + "/" + std::to_string(c->power) +
-                   (c->isHero ? "H" : "") + (c->isHand ? "B" : "") + (c->isHorn ? "R" : "") +
-                   (c->isPlus ? "P" : "") + (c->looks[1]->activeSelf() ? "@1" : "") +
-                   (c->looks[2]->activeSelf() ? "@2" : "");
+            out.append(" ").append(std::to_string(c->basePower)).append("/").append(std::to_string(c->power));
+            out.append(c->isHero ? "H" : "").append(c->isHand ? "B" : "").append(c->isHorn ? "R" : "");
+            out.append(c->isPlus ? "P" : "").append(c->looks[1]->activeSelf() ? "@1" : "");
+            out.append(c->looks[2]->activeSelf() ? "@2" : "");
         }
         out += " |";
-        for (const auto& name : f.effectNames(r)) out += " " + name;
+        for (const auto& name : f.effectNames(r)) out.append(" ").append(name);
         out += "\n";
     }
     for (const auto& label : f.labels()) out += label + " ";

@@ -36,8 +36,9 @@ std::string ScriptText(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) {
         size_t note = line.find("  #");
-        if (note != std::string::npos) out += "#" + line.substr(note + 3) + "\n";
-        out += line.substr(0, note) + "\n";
+        // Appended piece by piece: g++ 12 warns falsely about `"literal" + std::string` when optimising.
+        if (note != std::string::npos) out.append("#").append(line, note + 3).append("\n");
+        out.append(line, 0, note).append("\n");
     }
     return out;
 }
