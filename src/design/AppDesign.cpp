@@ -36,7 +36,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     PlaceInEntrySlot(turnaj, *roundRobin.openButton);
 
     engine::Object& vesk = shell.page(Pages::Vesk);
-    BuildVeskPage(vesk, config);
+    VeskPage veskParts = BuildVeskPage(vesk, config);
     BuildVeskBoardActions(vesk, config);
     BuildVeskMatchAids(vesk, config);
     CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, config);
@@ -57,5 +57,5 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     ControllerSlot(root, "MenuManager").GetComponent<MenuManager>()->turnajConfirmation =
         roundRobin.turnajConfirmation;
     BindShellControllers(root, shell);
-    BuildShellLayoutHelpers(root);
+    BuildShellLayoutHelpers(root, veskParts);
 }

@@ -165,6 +165,7 @@ TimerManager& BuildChessClock(Object& veskPage) {
 // --- countdowns ---
 
 struct CountdownBox {
+    Object& box;
     engine::Ref<engine::Text> time;
     engine::Ref<engine::Text> round;
     engine::Ref<engine::Object> paused;
@@ -198,7 +199,7 @@ CountdownBox BuildCountdownBox(Object& panel, const char* name, const std::strin
         button->SetPivot({0.5f, 1});
         button->SetLocalPosition({button->localPosition().x, -24, 0});
     }
-    return {time, round, paused};
+    return {box, time, round, paused};
 }
 
 // The dimmed panel under a countdown's boxes; it keeps the board underneath untouched.
@@ -219,7 +220,7 @@ TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
     CountdownBox mine = BuildCountdownBox(panel, "Box", "Příprava na kolo", countdown, onDone, {0, 440, 0});
     CountdownBox turned =
         BuildCountdownBox(panel, "BoxPlayer2", "Příprava na kolo", countdown, onDone, {0, -440, 0});
-    panel.Find("BoxPlayer2")->SetLocalRotation({0, 0, 180});
+    turned.box.SetLocalRotation({0, 0, 180});
     countdown.textTime = mine.time;
     countdown.textTimeTurned = turned.time;
     countdown.textsRound = {mine.round, turned.round};

@@ -75,7 +75,7 @@ engine::Object& BuildSubMenu(engine::Object& root, Pages page, int buttonCount) 
     return menu;
 }
 
-engine::Object& BuildVeskSubMenu(engine::Object& root) {
+engine::Object& BuildVeskSubMenu(engine::Object& root, ShellDesign& shell) {
     engine::Object& menu = BuildSubMenu(root, Pages::Vesk, 3);
     ShellWidgets::Button(menu, "BtnNovaHra", "Nová hra", [] {
         if (VeskManager::instance) VeskManager::instance->OnClickNovaHra();
@@ -83,7 +83,7 @@ engine::Object& BuildVeskSubMenu(engine::Object& root) {
     ShellWidgets::Button(menu, "BtnNovaCasovanaHra", "Nová časovaná hra", [] {
         if (VeskManager::instance) VeskManager::instance->OnClickNovaHraCasovana();
     });
-    ShellWidgets::Button(menu, "MenuBtnNoveKolo", "Ukončit kolo", [] {
+    shell.veskEndRoundButton = ShellWidgets::Button(menu, "MenuBtnNoveKolo", "Ukončit kolo", [] {
         if (VeskManager::instance) VeskManager::instance->OnClickNewRound();
     });
     return menu;
@@ -108,7 +108,7 @@ void BuildMenu(engine::Object& root, ShellDesign& shell) {
 
     auto& menu = ControllerSlot(root, "MenuManager").AddComponent<MenuManager>();
     menu.textsApplicationVersion = shell.versionLabels;
-    engine::Object& veskMenu = BuildVeskSubMenu(root);
+    engine::Object& veskMenu = BuildVeskSubMenu(root, shell);
     engine::Object& kardelMenu = BuildKardelSubMenu(root);
     for (size_t i = 0; i < shell.pages.size(); ++i) {
         auto page = static_cast<Pages>(i);

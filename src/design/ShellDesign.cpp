@@ -6,6 +6,7 @@
 #include "design/ControllerSlots.h"
 #include "design/ShellDesignWidgets.h"
 #include "design/ShellValues.h"
+#include "design/VeskPageDesign.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -147,16 +148,14 @@ void BindShellControllers(engine::Object& root, ShellDesign& shell) {
     BindPatchesDatabaze(ControllerSlot(root, "PatchesDatabaze"), shell);
 
     if (auto* vesk = ControllerSlot(root, "VeskManager").GetComponent<VeskManager>())
-        vesk->MenuBtnNoveKolo = root.Find("NabidkaVesk/MenuBtnNoveKolo");
+        vesk->MenuBtnNoveKolo = shell.veskEndRoundButton;
 }
 
-void BuildShellLayoutHelpers(engine::Object& root) {
-    engine::Object* veskPage = root.Find("Pages/Vesk");
-    if (!veskPage) return;
+void BuildShellLayoutHelpers(engine::Object& root, const VeskPage& vesk) {
     // The rows' gaps follow the halves' height only where a half is taller than the minimum panel: on a
     // shorter half the minimum gap would push its three rows out of it.
-    engine::Object* half1 = veskPage->FindChild("Player1Rows");
-    engine::Object* half2 = veskPage->FindChild("Player2Rows");
+    engine::Object* half1 = &vesk.player1Rows;
+    engine::Object* half2 = &vesk.player2Rows;
     auto tallEnough = [](engine::Object* half) {
         return half && half->layoutGroup() && half->layoutSize().y > SizeEditor_Rows::MINIMAL_PANEL_HEIGHT;
     };
@@ -166,6 +165,5 @@ void BuildShellLayoutHelpers(engine::Object& root) {
         rows.panelPlayer1 = half1;
         rows.panelPlayer2 = half2;
     }
-    if (auto* vesk = ControllerSlot(root, "VeskManager").GetComponent<VeskManager>())
-        if (vesk->effectsPanel) AddArrowsToTray(root, *vesk->effectsPanel);
+    if (vesk.manager.effectsPanel) AddArrowsToTray(root, *vesk.manager.effectsPanel);
 }

@@ -11,6 +11,7 @@
 #include "shell/NastaveniManager.h"
 
 class NoticeBoard;
+struct VeskPage;
 
 // What the shell's design functions collect while they build, for the controllers that are bound last.
 class ShellDesign {
@@ -27,6 +28,7 @@ class ShellDesign {
     engine::Ref<engine::Text> groupNameLabel;
     engine::Ref<engine::Slider> backgroundSlider, audioSlider;
     engine::Ref<engine::Object> notesContainer;
+    engine::Ref<engine::Object> veskEndRoundButton;  // the Vesk sub-menu's end of round
 
     engine::Object& page(MenuManager::Pages p) const { return *pages[static_cast<size_t>(p)]; }
 };
@@ -60,4 +62,4 @@ void AddShellControllers(engine::Object& root);
 // The release notes' controller on its slot.
 void BindPatchesDatabaze(engine::Object& slot, ShellDesign& shell);
 // Layout helpers on the variant board, where its design gives them something to do.
-void BuildShellLayoutHelpers(engine::Object& root);
+void BuildShellLayoutHelpers(engine::Object& root, const VeskPage& vesk);

@@ -6,6 +6,7 @@
 #include "common/AppConfig.h"
 #include "common/Konstanty.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
 
 class CardEditControllerVesk;
 class VeskManager;
@@ -31,4 +32,12 @@ engine::Object& Label(engine::Object& parent, const std::string& name, const std
 engine::Object& Button(engine::Object& parent, const std::string& name, const std::string& text,
                        engine::Vec3 position, engine::Vec2 size, Color32 colour,
                        std::function<void()> onClick, Color32 textColour = Konstanty::WHITE);
+// A button and its caption, for callers that size or place the caption themselves.
+struct CaptionedButton {
+    engine::Object& button;
+    engine::Text& caption;
+};
+CaptionedButton ButtonWithCaption(engine::Object& parent, const std::string& name, const std::string& text,
+                                  engine::Vec3 position, engine::Vec2 size, Color32 colour,
+                                  std::function<void()> onClick, Color32 textColour = Konstanty::WHITE);
 }  // namespace vesk_ui

@@ -56,12 +56,12 @@ engine::Text& NumberRow(engine::Object& box, const std::string& name, const std:
 
 engine::Object& Toggle(engine::Object& box, const std::string& name, const std::string& caption, Vec3 at,
                        engine::Ref<CardEditControllerVesk> editor, void (CardEditControllerVesk::*flip)()) {
-    engine::Object& toggle =
-        vesk_ui::Button(box, name, caption, at, {225, vesk_ui::kFinger}, Konstanty::BLACK, [editor, flip] {
-            if (editor) (editor.get()->*flip)();
-        });
-    toggle.Find("Label")->GetComponent<engine::Text>()->fontSize = 30;
-    return toggle;
+    auto toggle = vesk_ui::ButtonWithCaption(box, name, caption, at, {225, vesk_ui::kFinger},
+                                             Konstanty::BLACK, [editor, flip] {
+                                                 if (editor) (editor.get()->*flip)();
+                                             });
+    toggle.caption.fontSize = 30;
+    return toggle.button;
 }
 
 // The help list shows whole lines: the mask is a whole number of lines high and the lines follow each other

@@ -24,16 +24,23 @@ engine::Object& Label(engine::Object& parent, const std::string& name, const std
     return o;
 }
 
-engine::Object& Button(engine::Object& parent, const std::string& name, const std::string& text,
-                       engine::Vec3 position, engine::Vec2 size, Color32 colour,
-                       std::function<void()> onClick, Color32 textColour) {
+CaptionedButton ButtonWithCaption(engine::Object& parent, const std::string& name, const std::string& text,
+                                  engine::Vec3 position, engine::Vec2 size, Color32 colour,
+                                  std::function<void()> onClick, Color32 textColour) {
     engine::Object& o = Box(parent, name, position, size, colour);
     o.AddComponent<engine::Button>(std::move(onClick));
     engine::Object& label = o.CreateChild("Label");
     label.Stretch(8, 4, 8, 4);
     auto& t = label.AddComponent<engine::Text>(text, 40, textColour.ToColor());
     t.bold = true;
-    return o;
+    return {o, t};
+}
+
+engine::Object& Button(engine::Object& parent, const std::string& name, const std::string& text,
+                       engine::Vec3 position, engine::Vec2 size, Color32 colour,
+                       std::function<void()> onClick, Color32 textColour) {
+    return ButtonWithCaption(parent, name, text, position, size, colour, std::move(onClick), textColour)
+        .button;
 }
 
 }  // namespace vesk_ui

@@ -60,11 +60,11 @@ std::array<Object*, 3> BuildHistoryButtons(Object& parent, HistoryController& hi
                                            float fontSize) {
     engine::Ref<HistoryController> ref(history);
     auto button = [&](const char* name, const char* text, void (HistoryController::*action)()) -> Object& {
-        Object& b = vesk_ui::Button(parent, name, text, {0, 0, 0}, size, kControl, [ref, action] {
+        auto b = vesk_ui::ButtonWithCaption(parent, name, text, {0, 0, 0}, size, kControl, [ref, action] {
             if (ref) (ref.get()->*action)();
         });
-        b.Find("Label")->GetComponent<engine::Text>()->fontSize = fontSize;
-        return b;
+        b.caption.fontSize = fontSize;
+        return b.button;
     };
     Object& undo = button("BtnZpet", "↶ Zpět", &HistoryController::Undo);
     Object& redo = button("BtnZnovu", "↷ Znovu", &HistoryController::Redo);

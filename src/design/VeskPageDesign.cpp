@@ -127,9 +127,9 @@ engine::Text& SumStrip(Object& center, const char* name, const char* caption, bo
 
 }  // namespace
 
-void BuildVeskPage(engine::Object& page, const AppConfig& config) {
+VeskPage BuildVeskPage(engine::Object& page, const AppConfig& config) {
     std::array<RowParts, 6> rows{};
-    BuildHalf(page, "Player2Rows", 0, true, 3, rows);
+    Object& half2 = BuildHalf(page, "Player2Rows", 0, true, 3, rows);
 
     Object& center = Band(page, "CenterPanel", v::kHalfHeight, v::kCenterPanelHeight);
     center.AddComponent<engine::Image>(v::kCenterPanel, false);
@@ -139,7 +139,7 @@ void BuildVeskPage(engine::Object& page, const AppConfig& config) {
     clock.SetSize({v::kPageWidth, v::kClockAreaHeight});
     engine::Text& p1Sum = SumStrip(center, "Player1Sum", "Hráč 1", false);
 
-    BuildHalf(page, "Player1Rows", v::kHalfHeight + v::kCenterPanelHeight, false, 0, rows);
+    Object& half1 = BuildHalf(page, "Player1Rows", v::kHalfHeight + v::kCenterPanelHeight, false, 0, rows);
 
     // Lifted cards and tray items travel above the rows.
     Object& moving = page.CreateChild("MovingCardParent");
@@ -171,4 +171,5 @@ void BuildVeskPage(engine::Object& page, const AppConfig& config) {
     score.p1Sum = p1Sum;
     score.p2Sum = p2Sum;
     score.braxo_api = api;
+    return {manager, half1, half2};
 }

@@ -3,7 +3,14 @@
 #include "common/AppConfig.h"
 #include "engine/Object.h"
 
+class VeskManager;
+
 // The variant board's spine: player 2's three rows on top (turned to him), the centre panel with both
 // totals and room for the chess clock, player 1's three rows below, each row with its effect area, cards
-// and total; the controllers of the board and their templates.
-void BuildVeskPage(engine::Object& veskPage, const AppConfig& config);
+// and total; the controllers of the board and their templates. Returns what later builders take.
+struct VeskPage {
+    VeskManager& manager;
+    engine::Object& player1Rows;  // the halves: three rows each
+    engine::Object& player2Rows;
+};
+VeskPage BuildVeskPage(engine::Object& veskPage, const AppConfig& config);

@@ -100,14 +100,14 @@ engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
     engine::Ref<VeskManager> ref = manager;
     // The control that opens the tray, in the centre panel's left margin beside the chess clock; the open
     // tray lies over it.
-    engine::Object& open =
-        vesk_ui::Button(parent, "BtnEfekty", "Efekty", {4, 0, 0}, {112, 200}, {216, 140, 13, 255}, [ref] {
-            if (ref) ref->OpenEffects();
-        });
+    auto [open, openCaption] = vesk_ui::ButtonWithCaption(parent, "BtnEfekty", "Efekty", {4, 0, 0},
+                                                          {112, 200}, {216, 140, 13, 255}, [ref] {
+                                                              if (ref) ref->OpenEffects();
+                                                          });
     open.SetAnchors({0, 0.5f}, {0, 0.5f});
     open.SetPivot({0, 0.5f});
-    open.Find("Label")->Stretch(2, 4, 2, 4);
-    open.Find("Label")->GetComponent<engine::Text>()->fontSize = 26;
+    openCaption.object().Stretch(2, 4, 2, 4);
+    openCaption.fontSize = 26;
     engine::Object& tray = parent.CreateChild("EffectsTray");
     tray.SetAnchors({0, 0.5f}, {1, 0.5f});
     tray.SetSize({0, kTrayHeight});
