@@ -10,9 +10,9 @@
 #include "board_variant/VeskManager.h"
 #include "board_variant/VeskScoreManager.h"
 #include "design/ControllerSlots.h"
-#include "design/VeskBoardActionsDesign.h"
-#include "design/VeskPageDesign.h"
-#include "design/VeskTemplates.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskPageDesign.h"
+#include "design/board_variant/VeskTemplates.h"
 #include "engine/Scene.h"
 
 // Cards with mixed flags (bonds in pairs of equal base) in each row, as many as `rowLengths` gives, and

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <string>
 
-#include "design/ShellDesign.h"
-#include "design/ShellValues.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellValues.h"
 #include "engine/Pictures.h"
 
 namespace {

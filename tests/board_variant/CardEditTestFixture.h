@@ -2,7 +2,7 @@
 
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/SliderController.h"
-#include "design/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "support/TestApp.h"

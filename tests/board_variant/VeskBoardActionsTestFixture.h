@@ -5,7 +5,7 @@
 
 #include "VeskBoardFixture.h"
 #include "board_variant/CardEditControllerVesk.h"
-#include "design/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "engine/Automation.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"

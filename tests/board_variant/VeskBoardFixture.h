@@ -8,8 +8,8 @@
 #include "board_variant/VeskManager.h"
 #include "board_variant/VeskScoreManager.h"
 #include "design/ControllerSlots.h"
-#include "design/VeskPageDesign.h"
-#include "design/VeskTemplates.h"
+#include "design/board_variant/VeskPageDesign.h"
+#include "design/board_variant/VeskTemplates.h"
 #include "engine/Text.h"
 #include "support/TestApp.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "VeskBoardFixture.h"
-#include "design/VeskValues.h"
+#include "design/board_variant/VeskValues.h"
 #include "engine/Automation.h"
 
 // However many effects lie in a row, each is drawn inside that row's effect area, apart from the others,
@@ -61,7 +61,7 @@ TEST(VeskEffectArea, EveryEffectOfAFullRowIsInsideItsAreaAndTapsAway) {
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(drawn[i], drawn[j])) << i << " over " << j;
         }
         if (c.count <= 4) {
-            EXPECT_FLOAT_EQ(drawn.back().w, vesk_values::kEffectCell.x)
+            EXPECT_FLOAT_EQ(drawn.back().w, VeskValues::effectCell.x)
                 << "a few effects keep their full size";
         }
 

@@ -5,7 +5,7 @@
 #include "board_variant/VeskManager.h"
 #include "common/Konstanty.h"
 #include "design/ControllerSlots.h"
-#include "design/MatchAidsDesign.h"
+#include "design/match_aids/MatchAidsDesign.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "match_aids/CoinFlipManager.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "design/ControllerSlots.h"
-#include "design/RecordsDesign.h"
+#include "design/records/RecordsDesign.h"
 #include "net/DocumentStore.h"
 #include "records/CloudStoreManager.h"
 #include "records/GameDataManager.h"

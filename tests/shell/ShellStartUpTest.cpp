@@ -3,7 +3,7 @@
 #include "board_variant/VeskManager.h"
 #include "common/Konstanty.h"
 #include "design/AppDesign.h"
-#include "design/ShellValues.h"
+#include "design/shell/ShellValues.h"
 #include "engine/Image.h"
 #include "engine/Pictures.h"
 #include "engine/ScrollView.h"

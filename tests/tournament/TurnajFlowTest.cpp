@@ -7,8 +7,8 @@
 
 #include "common/Konstanty.h"
 #include "design/AppDesign.h"
-#include "design/ShellDesign.h"
-#include "design/ShellDesignWidgets.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellDesignWidgets.h"
 #include "design/tournament/TurnajPageDesign.h"
 #include "engine/Text.h"
 #include "engine/TextInput.h"

@@ -2,14 +2,14 @@
 
 #include "board_classic/CardController.h"
 #include "board_classic/KardelManager.h"
-#include "design/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 
-namespace v = kardel_values;
+namespace v = KardelValues;
 using engine::Object;
 
 namespace {
@@ -43,12 +43,12 @@ KardelEditorParts BuildKardelEditor(engine::Object& page) {
     // The panel covers the whole page, so the board cannot change under an open editor.
     Object& panel = page.CreateChild("CardEditPanel");
     panel.Stretch();
-    panel.AddComponent<engine::Image>(v::kShade);
+    panel.AddComponent<engine::Image>(v::shade);
     parts.panel = &panel;
 
     // The editor card is the whole box: its flag icons are the flag controls themselves, so a turn for
     // player 2 turns every control with it.
-    Object& box = vesk_ui::Box(panel, "EditorCard", {0, v::kEditorBoxY, 0}, v::kEditorBox, v::kEditorFace);
+    Object& box = vesk_ui::Box(panel, "EditorCard", {0, v::editorBoxY, 0}, v::editorBox, v::editorFace);
     auto& card = box.AddComponent<CardController>();
     parts.card = &card;
     engine::Ref<CardController> ref(card);
@@ -65,7 +65,7 @@ KardelEditorParts BuildKardelEditor(engine::Object& page) {
         const int step = kardel_editor::kSteps[i];
         const float x = (static_cast<float>(i) - 1.5f) * 225;
         parts.steps[i] = &vesk_ui::Button(box, "Step" + std::to_string(i), StepCaption(step), {x, -60, 0},
-                                          {200, 130}, v::kStep, [ref, step] {
+                                          {200, 130}, v::step, [ref, step] {
                                               if (ref) ref->setBasePower(step);
                                           });
     }
@@ -83,13 +83,13 @@ KardelEditorParts BuildKardelEditor(engine::Object& page) {
         parts.flags[i] = &control;
     }
 
-    parts.confirm = &vesk_ui::Button(box, "Potvrdit", "Potvrdit", {0, 420, 0}, {420, 130}, v::kConfirm,
+    parts.confirm = &vesk_ui::Button(box, "Potvrdit", "Potvrdit", {0, 420, 0}, {420, 130}, v::confirm,
                                      [] { CallManager(&KardelManager::CloseEdit); });
 
     // The delete control turns about the editor card's centre, so it stays at its owner's near side.
-    Object& trash = vesk_ui::Button(panel, "Smazat", "Smazat", {0, v::kEditorBoxY, 0}, v::kTrash, v::kDelete,
+    Object& trash = vesk_ui::Button(panel, "Smazat", "Smazat", {0, v::editorBoxY, 0}, v::trash, v::deleteRed,
                                     [] { CallManager(&KardelManager::DeleteCard); });
-    trash.SetPivot({0.5f, 0.5f - v::kTrashBelowBox / v::kTrash.y});
+    trash.SetPivot({0.5f, 0.5f - v::trashBelowBox / v::trash.y});
     parts.trash = &trash;
 
     panel.SetActive(false);

@@ -2,20 +2,20 @@
 #include "board_classic/history/KardelHistory.h"
 #include "board_classic/history/KardelSaveFile.h"
 #include "design/ControllerSlots.h"
-#include "design/VeskHistoryDesign.h"
+#include "design/board_variant/VeskHistoryDesign.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelValues.h"
 #include "engine/Text.h"
 
-namespace v = kardel_values;
+namespace v = KardelValues;
 
 KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts,
                                   const AppConfig& config) {
     auto& history = ControllerSlot(page, "KardelHistory").AddComponent<KardelHistory>();
     if (engine::Object* center = parts.centerPanel) {
-        auto [undo, redo, list] = BuildHistoryButtons(*center, history, v::kHistoryControl, v::kHistoryFont);
-        const float x = v::kPageWidth / 2 - v::kHistoryMargin - v::kHistoryControl.x / 2;
-        const float y = v::kHistoryControl.y / 2 + 2;
+        auto [undo, redo, list] = BuildHistoryButtons(*center, history, v::historyControl, v::historyFont);
+        const float x = v::pageWidth / 2 - v::historyMargin - v::historyControl.x / 2;
+        const float y = v::historyControl.y / 2 + 2;
         undo->SetLocalPosition({-x, -y, 0});
         redo->SetLocalPosition({-x, y, 0});
         list->SetLocalPosition({x, 0, 0});
@@ -23,9 +23,9 @@ KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& p
     // The editor card covers the centre panel and turns to the player whose card it is; its undo lies beside
     // the delete control on the card, so it turns with it.
     if (CardController* card = parts.editor.card) {
-        const float x = -(v::kTrash.x / 2 + 20 + v::kEditorUndo.x / 2);
-        engine::Object& undo = BuildHistoryEditorUndo(card->object(), history, {x, v::kTrashBelowBox, 0});
-        undo.SetSize(v::kEditorUndo);
+        const float x = -(v::trash.x / 2 + 20 + v::editorUndo.x / 2);
+        engine::Object& undo = BuildHistoryEditorUndo(card->object(), history, {x, v::trashBelowBox, 0});
+        undo.SetSize(v::editorUndo);
     }
     BuildHistoryPanel(page, history);
     if (!config.dataDir.empty()) history.saveFile = config.dataDir / SavedKardelState::kFileName;

@@ -13,13 +13,13 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
-namespace v = kardel_values;
+namespace v = KardelValues;
 using engine::Object;
 
 namespace {
 
 engine::Text& Number(Object& o, std::string text, float font) {
-    auto& t = o.AddComponent<engine::Text>(std::move(text), font, v::kTotalText);
+    auto& t = o.AddComponent<engine::Text>(std::move(text), font, v::totalText);
     t.bold = true;
     t.wrap = false;
     return t;
@@ -39,29 +39,29 @@ Object& Band(Object& page, const char* name, float top, float height) {
 KardelRowParts BuildRow(Object& half, int index) {
     KardelRowParts parts;
     Object& strip = half.CreateChild("Row" + std::to_string(index));
-    strip.SetSize({v::kPageWidth, v::kRowHeight});
-    strip.AddComponent<engine::Image>(v::kRowStrip, false).cornerRadius = 12;
+    strip.SetSize({v::pageWidth, v::rowHeight});
+    strip.AddComponent<engine::Image>(v::rowStrip, false).cornerRadius = 12;
     parts.strip = &strip;
 
     Object& effects = strip.CreateChild("Effects");
     effects.SetAnchors({0, 0}, {0, 1});
     effects.SetPivot({0, 0.5f});
-    effects.SetLocalPosition({v::kRowMargin, 0, 0});
-    effects.SetSize({v::kEffectAreaWidth, -2 * v::kRowMargin});
-    effects.AddComponent<engine::Image>(v::kEffectArea, false).cornerRadius = 10;
+    effects.SetLocalPosition({v::rowMargin, 0, 0});
+    effects.SetSize({v::effectAreaWidth, -2 * v::rowMargin});
+    effects.AddComponent<engine::Image>(v::effectArea, false).cornerRadius = 10;
     auto& grid = effects.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
-    grid.cellSize = v::kEffectCell;
+    grid.cellSize = v::effectCell;
     grid.columns = 2;
-    grid.spacing = grid.spacingY = v::kEffectGap;
+    grid.spacing = grid.spacingY = v::effectGap;
     grid.padding = {4, 4, 4, 4};
     grid.alignment = {0, 0.5f};
     parts.effects = &effects;
 
     Object& cards = strip.CreateChild("Cards");
-    cards.Stretch(v::kEffectAreaWidth + 2 * v::kRowMargin, 0, v::kRowTotalWidth + 2 * v::kRowMargin, 0);
+    cards.Stretch(v::effectAreaWidth + 2 * v::rowMargin, 0, v::rowTotalWidth + 2 * v::rowMargin, 0);
     cards.SetInt("row", index);
     auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
-    line.spacing = v::kCardSpacing;
+    line.spacing = v::cardSpacing;
     line.shrinkSpacingToFit = true;
     line.alignment = {0, 0.5f};
     parts.cards = &cards;
@@ -69,16 +69,16 @@ KardelRowParts BuildRow(Object& half, int index) {
     Object& total = strip.CreateChild("Total");
     total.SetAnchors({1, 0.5f}, {1, 0.5f});
     total.SetPivot({1, 0.5f});
-    total.SetLocalPosition({-v::kRowMargin, 0, 0});
-    total.SetSize({v::kRowTotalWidth, v::kRowTotalWidth});
-    total.AddComponent<engine::Image>(v::kTotalPlate, false).cornerRadius = v::kRowTotalWidth / 2;
+    total.SetLocalPosition({-v::rowMargin, 0, 0});
+    total.SetSize({v::rowTotalWidth, v::rowTotalWidth});
+    total.AddComponent<engine::Image>(v::totalPlate, false).cornerRadius = v::rowTotalWidth / 2;
     Object& value = total.CreateChild("Value");
     value.Stretch();
-    parts.total = &Number(value, "0", v::kRowTotalFont);
+    parts.total = &Number(value, "0", v::rowTotalFont);
 
     Object& drop = strip.CreateChild("DropArea");
     drop.Stretch();
-    drop.AddComponent<engine::Image>(v::kDropArea, true).cornerRadius = 12;
+    drop.AddComponent<engine::Image>(v::dropArea, true).cornerRadius = 12;
     drop.SetActive(false);
     parts.dropArea = &drop;
     return parts;
@@ -86,11 +86,11 @@ KardelRowParts BuildRow(Object& half, int index) {
 
 void BuildHalf(Object& page, const char* name, float top, bool turned, int firstRow,
                std::array<KardelRowParts, 6>& rows) {
-    Object& half = Band(page, name, top, v::kHalfHeight);
+    Object& half = Band(page, name, top, v::halfHeight);
     // Player 2 reads his rows from across the table; his first row lies next to the centre.
     if (turned) half.SetLocalRotation({0, 0, 180});
     auto& column = half.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
-    column.spacing = v::kRowSpacing;
+    column.spacing = v::rowSpacing;
     column.controlChildWidth = true;
     column.alignment = {0.5f, 0.5f};
     for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(firstRow + i)] = BuildRow(half, firstRow + i);
@@ -101,20 +101,20 @@ engine::Text& SumStrip(Object& center, const char* name, const char* caption, bo
     Object& strip = center.CreateChild(name);
     strip.SetAnchors({0, top ? 0.0f : 1.0f}, {1, top ? 0.0f : 1.0f});
     strip.SetPivot({0.5f, 0.5f});
-    strip.SetLocalPosition({0, top ? v::kSumStripHeight / 2 : -v::kSumStripHeight / 2, 0});
-    strip.SetSize({0, v::kSumStripHeight});
+    strip.SetLocalPosition({0, top ? v::sumStripHeight / 2 : -v::sumStripHeight / 2, 0});
+    strip.SetSize({0, v::sumStripHeight});
     if (top) strip.SetLocalRotation({0, 0, 180});
 
     Object& label = strip.CreateChild("Caption");
     label.SetAnchors({0, 0}, {0.5f, 1});
     label.SetSize({-20, 0});
-    Number(label, caption, v::kCaptionFont).hAlign = engine::HAlign::Right;
+    Number(label, caption, v::captionFont).hAlign = engine::HAlign::Right;
     Object& value = strip.CreateChild("Sum");
     value.SetAnchors({0.5f, 0}, {1, 1});
     value.SetPivot({0, 0.5f});
     value.SetLocalPosition({20, 0, 0});
     value.SetSize({-20, 0});
-    engine::Text& sum = Number(value, "0", v::kPlayerTotalFont);
+    engine::Text& sum = Number(value, "0", v::playerTotalFont);
     sum.hAlign = engine::HAlign::Left;
     return sum;
 }
@@ -134,14 +134,14 @@ KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig& config) {
     KardelPageParts parts;
     BuildHalf(page, "Player2Rows", 0, true, 3, parts.rows);
 
-    Object& center = Band(page, "CenterPanel", v::kHalfHeight, v::kCenterPanelHeight);
-    center.AddComponent<engine::Image>(v::kCenterPanel, false);
+    Object& center = Band(page, "CenterPanel", v::halfHeight, v::centerPanelHeight);
+    center.AddComponent<engine::Image>(v::centerPanel, false);
     parts.p2Sum = &SumStrip(center, "Player2Sum", "Hráč 2", true);
     parts.p1Sum = &SumStrip(center, "Player1Sum", "Hráč 1", false);
     parts.centerPanel = &center;
     parts.trayItems = BuildKardelTray(center);
 
-    BuildHalf(page, "Player1Rows", v::kHalfHeight + v::kCenterPanelHeight, false, 0, parts.rows);
+    BuildHalf(page, "Player1Rows", v::halfHeight + v::centerPanelHeight, false, 0, parts.rows);
 
     // Tray icons travel above the rows while they are dragged.
     Object& moving = page.CreateChild("MovingCardParent");

@@ -213,13 +213,13 @@ engine::Picture NewCard() {
 }  // namespace
 
 void RegisterKardelPictures() {
-    namespace v = kardel_values;
+    namespace v = KardelValues;
     using engine::PictureLibrary;
-    PictureLibrary::Register(v::kPictureCard, NewCard);
-    PictureLibrary::Register(v::kPictureWeather, WeatherFamily);
-    PictureLibrary::Register(v::kPictureFrost, Frost);
-    PictureLibrary::Register(v::kPictureFog, Fog);
-    PictureLibrary::Register(v::kPictureRain, Rain);
-    PictureLibrary::Register(v::kPictureHorn, Horn);
-    PictureLibrary::Register(v::kPictureSun, Sun);
+    PictureLibrary::Register(v::pictureCard, NewCard);
+    PictureLibrary::Register(v::pictureWeather, WeatherFamily);
+    PictureLibrary::Register(v::pictureFrost, Frost);
+    PictureLibrary::Register(v::pictureFog, Fog);
+    PictureLibrary::Register(v::pictureRain, Rain);
+    PictureLibrary::Register(v::pictureHorn, Horn);
+    PictureLibrary::Register(v::pictureSun, Sun);
 }

@@ -1,5 +1,5 @@
 #pragma once
 
 // The classic board's generated pictures (tray icons and effect tiles), registered once with the picture
-// library under the ids of kardel_values.
+// library under the ids of KardelValues.
 void RegisterKardelPictures();

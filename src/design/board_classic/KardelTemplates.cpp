@@ -11,7 +11,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
-namespace v = kardel_values;
+namespace v = KardelValues;
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
@@ -50,7 +50,7 @@ Object& Glyph(Object& parent, const char* name, const char* glyph, Vec2 size, Co
     Object& o = parent.CreateChild(name);
     o.SetSize(size);
     Fill(o, colour, 4);
-    Caption(o.CreateChild("Glyph"), glyph, v::kMarkerFont, kLightText).object().Stretch();
+    Caption(o.CreateChild("Glyph"), glyph, v::markerFont, kLightText).object().Stretch();
     return o;
 }
 
@@ -66,23 +66,23 @@ GroupParts BuildGroup(Object& card, const char* name, bool second) {
     const float edge = second ? 0.0f : 1.0f;
     end.SetAnchors({0, edge}, {1, edge});
     end.SetPivot({0.5f, 0.5f});
-    end.SetLocalPosition({0, second ? v::kEndHeight / 2 : -v::kEndHeight / 2, 0});
-    end.SetSize({0, v::kEndHeight});
+    end.SetLocalPosition({0, second ? v::endHeight / 2 : -v::endHeight / 2, 0});
+    end.SetSize({0, v::endHeight});
     if (second) end.SetLocalRotation({0, 0, 180});
 
     GroupParts parts{};
     Object& power = end.CreateChild("Power");
-    Pin(power, {4, 6}, v::kPowerBox, second);
-    parts.power = &Caption(power, "0", v::kPowerFont, Konstanty::BLACK.ToColor());
+    Pin(power, {4, 6}, v::powerBox, second);
+    parts.power = &Caption(power, "0", v::powerFont, Konstanty::BLACK.ToColor());
 
     Object& markers = end.CreateChild("Markers");
-    Pin(markers, {v::kPowerBox.x + 10, 4}, {v::kMarker.x, v::kEndHeight - 8}, second);
+    Pin(markers, {v::powerBox.x + 10, 4}, {v::marker.x, v::endHeight - 8}, second);
     auto& column = markers.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
     column.spacing = 2;
     column.alignment = {0.5f, 0.5f};
-    parts.hand = &Glyph(markers, "Hand", "\u221E", v::kMarker, v::kBondBadge);
-    parts.horn = &Glyph(markers, "Horn", "R", v::kMarker, v::kHornBadge);
-    parts.plus = &Glyph(markers, "Plus", "+", v::kMarker, v::kPlusBadge);
+    parts.hand = &Glyph(markers, "Hand", "\u221E", v::marker, v::bondBadge);
+    parts.horn = &Glyph(markers, "Horn", "R", v::marker, v::hornBadge);
+    parts.plus = &Glyph(markers, "Plus", "+", v::marker, v::plusBadge);
     for (Object* m : {parts.hand, parts.horn, parts.plus}) m->SetActive(false);
     return parts;
 }
@@ -90,9 +90,9 @@ GroupParts BuildGroup(Object& card, const char* name, bool second) {
 Object& BuildLook(Object& card, const char* name, Color color, bool shown) {
     Object& look = card.CreateChild(name);
     look.Stretch();
-    auto& frame = Fill(look, kClear, v::kCardCorner);
+    auto& frame = Fill(look, kClear, v::cardCorner);
     frame.outline = color;
-    frame.outlineWidth = v::kLookFrameWidth;
+    frame.outlineWidth = v::lookFrameWidth;
     look.SetActive(shown);
     return look;
 }
@@ -109,13 +109,13 @@ EffectLook LookOf(KardelEffectKind kind) {
     using T = KardelManager::toDrop;
     switch (kind) {
         case KardelEffectKind::Frost:
-            return {T::FrFoRa, "MRÁZ", v::kPictureFrost, {0.30f, 0.50f, 0.72f, 1}, kLightText};
+            return {T::FrFoRa, "MRÁZ", v::pictureFrost, {0.30f, 0.50f, 0.72f, 1}, kLightText};
         case KardelEffectKind::Fog:
-            return {T::FrFoRa, "MLHA", v::kPictureFog, {0.42f, 0.44f, 0.50f, 1}, kLightText};
+            return {T::FrFoRa, "MLHA", v::pictureFog, {0.42f, 0.44f, 0.50f, 1}, kLightText};
         case KardelEffectKind::Rain:
-            return {T::FrFoRa, "DÉŠŤ", v::kPictureRain, {0.14f, 0.26f, 0.52f, 1}, kLightText};
+            return {T::FrFoRa, "DÉŠŤ", v::pictureRain, {0.14f, 0.26f, 0.52f, 1}, kLightText};
         case KardelEffectKind::Horn:
-            return {T::horn, "ROH ×2", v::kPictureHorn, {0.45f, 0.28f, 0.06f, 1}, kLightText};
+            return {T::horn, "ROH ×2", v::pictureHorn, {0.45f, 0.28f, 0.06f, 1}, kLightText};
     }
     return {T::nothink, "", "", kClear, kDarkText};
 }
@@ -125,19 +125,19 @@ EffectLook LookOf(KardelEffectKind kind) {
 engine::Template KardelCardTemplate() {
     return [] {
         auto card = std::make_unique<Object>("Card");
-        card->SetSize(v::kCardSize);
+        card->SetSize(v::cardSize);
         // The controller comes first: the score engine looks it up on every card of every recount.
         auto& controller = card->AddComponent<CardController>();
-        auto& face = card->AddComponent<engine::Image>(v::kCardFace, true);
-        face.cornerRadius = v::kCardCorner;
+        auto& face = card->AddComponent<engine::Image>(v::cardFace, true);
+        face.cornerRadius = v::cardCorner;
         engine::Ref<CardController> self(controller);
         card->AddComponent<engine::Button>([self] {
             if (CardController* c = self.get()) c->OpenEdit();
         });
 
-        controller.looks.emplace_back(BuildLook(*card, "Look0", v::kLookNeutral, true));
-        controller.looks.emplace_back(BuildLook(*card, "Look1", v::kLookPlayer1, false));
-        controller.looks.emplace_back(BuildLook(*card, "Look2", v::kLookPlayer2, false));
+        controller.looks.emplace_back(BuildLook(*card, "Look0", v::lookNeutral, true));
+        controller.looks.emplace_back(BuildLook(*card, "Look1", v::lookPlayer1, false));
+        controller.looks.emplace_back(BuildLook(*card, "Look2", v::lookPlayer2, false));
 
         GroupParts left = BuildGroup(*card, "Left", false);
         controller.powerLeftText = left.power;
@@ -153,11 +153,11 @@ engine::Template KardelCardTemplate() {
         // The middle band: the base strength over the four flag icons.
         Object& middle = card->CreateChild("Base");
         middle.SetAnchors({0, 0.5f}, {1, 0.5f});
-        middle.SetSize({0, v::kCardSize.y - 2 * v::kEndHeight});
+        middle.SetSize({0, v::cardSize.y - 2 * v::endHeight});
         Object& base = middle.CreateChild("BasePower");
         base.SetAnchors({0, 0}, {1, 0.5f});
         base.SetSize({0, 0});
-        controller.powerText = Caption(base, "0", v::kBasePowerFont, {0.35f, 0.35f, 0.38f, 1});
+        controller.powerText = Caption(base, "0", v::basePowerFont, {0.35f, 0.35f, 0.38f, 1});
         Object& flags = middle.CreateChild("Flags");
         flags.SetAnchors({0, 0.5f}, {1, 1});
         flags.SetSize({0, 0});
@@ -165,10 +165,10 @@ engine::Template KardelCardTemplate() {
         line.spacing = 3;
         line.alignment = {0.5f, 0.5f};
         const Color off = Konstanty::BLACK.ToColor();
-        controller.heroGameObject = Glyph(flags, "Hero", "H", v::kFlagIcon, off);
-        controller.handGameObject = Glyph(flags, "Hand", "\u221E", v::kFlagIcon, off);
-        controller.hornGameObject = Glyph(flags, "Horn", "R", v::kFlagIcon, off);
-        controller.plusGameObject = Glyph(flags, "Plus", "+", v::kFlagIcon, off);
+        controller.heroGameObject = Glyph(flags, "Hero", "H", v::flagIcon, off);
+        controller.handGameObject = Glyph(flags, "Hand", "\u221E", v::flagIcon, off);
+        controller.hornGameObject = Glyph(flags, "Horn", "R", v::flagIcon, off);
+        controller.plusGameObject = Glyph(flags, "Plus", "+", v::flagIcon, off);
         return card;
     };
 }
@@ -177,7 +177,7 @@ engine::Template KardelEffectTemplate(KardelEffectKind kind) {
     return [kind] {
         const EffectLook look = LookOf(kind);
         auto effect = std::make_unique<Object>("Effect");
-        effect->SetSize(v::kEffectCell);
+        effect->SetSize(v::effectCell);
         auto& info = effect->AddComponent<NewObjectInfo>();
         info.type = look.type;
         auto& tile = effect->AddComponent<engine::Image>(look.tile, true);

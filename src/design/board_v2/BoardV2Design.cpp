@@ -7,7 +7,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
-namespace v = board_v2_values;
+namespace v = BoardV2Values;
 using engine::Object;
 
 namespace {
@@ -17,8 +17,8 @@ Object& SideBox(Object& row, const char* name, bool right, float width, engine::
     Object& box = row.CreateChild(name);
     box.SetAnchors({right ? 1.0f : 0.0f, 0}, {right ? 1.0f : 0.0f, 1});
     box.SetPivot({right ? 1.0f : 0.0f, 0.5f});
-    box.SetLocalPosition({right ? -v::kRowMargin : v::kRowMargin, 0, 0});
-    box.SetSize({width, -2 * v::kRowMargin});
+    box.SetLocalPosition({right ? -v::rowMargin : v::rowMargin, 0, 0});
+    box.SetSize({width, -2 * v::rowMargin});
     box.AddComponent<engine::Image>(color, false).cornerRadius = 10;
     return box;
 }
@@ -26,11 +26,11 @@ Object& SideBox(Object& row, const char* name, bool right, float width, engine::
 // Effects | cards | total, and the drop area over them all, hidden.
 RowController& BuildRow(Object& half, int index) {
     Object& row = half.CreateChild("Row" + std::to_string(index));
-    row.SetSize({0, v::kRowHeight});
-    row.AddComponent<engine::Image>(v::kRow, false).cornerRadius = 12;
+    row.SetSize({0, v::rowHeight});
+    row.AddComponent<engine::Image>(v::row, false).cornerRadius = 12;
     auto& controller = row.AddComponent<RowController>();
 
-    Object& effects = SideBox(row, "Effects", false, v::kEffectsWidth, v::kEffects);
+    Object& effects = SideBox(row, "Effects", false, v::effectsWidth, v::effects);
     auto& grid = effects.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
     grid.cellSize = {68, 68};
     grid.columns = 2;
@@ -39,24 +39,24 @@ RowController& BuildRow(Object& half, int index) {
     controller.effectsParent = effects;
 
     Object& cards = row.CreateChild("Cards");
-    cards.Stretch(v::kEffectsWidth + 2 * v::kRowMargin, 0, v::kTotalWidth + 2 * v::kRowMargin, 0);
+    cards.Stretch(v::effectsWidth + 2 * v::rowMargin, 0, v::totalWidth + 2 * v::rowMargin, 0);
     auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
-    line.spacing = v::kCardGap;
+    line.spacing = v::cardGap;
     line.shrinkSpacingToFit = true;
     line.alignment = {0, 0.5f};
     controller.cardsParent = cards;
 
-    Object& total = SideBox(row, "Total", true, v::kTotalWidth, v::kTotalPlate);
+    Object& total = SideBox(row, "Total", true, v::totalWidth, v::totalPlate);
     Object& value = total.CreateChild("Value");
     value.Stretch();
-    auto& text = value.AddComponent<engine::Text>("0", v::kTotalFont, v::kLightText);
+    auto& text = value.AddComponent<engine::Text>("0", v::totalFont, v::lightText);
     text.bold = true;
     text.wrap = false;
     controller.powerText = text;
 
     Object& drop = row.CreateChild("DropArea");
     drop.Stretch();
-    drop.AddComponent<engine::Image>(v::kDropArea, true).cornerRadius = 12;
+    drop.AddComponent<engine::Image>(v::dropArea, true).cornerRadius = 12;
     drop.SetActive(false);
     controller.droppingArea = drop;
     return controller;
@@ -67,12 +67,12 @@ RowController& BuildRow(Object& half, int index) {
 std::array<RowController*, 3> BuildHalf(Object& board, const char* name, bool top) {
     Object& half = board.CreateChild(name);
     half.SetAnchors({0, 0.5f}, {1, 0.5f});
-    const float offset = (v::kHalfGap + v::kHalfHeight) / 2;
+    const float offset = (v::halfGap + v::halfHeight) / 2;
     half.SetLocalPosition({0, top ? -offset : offset, 0});
-    half.SetSize({0, v::kHalfHeight});
+    half.SetSize({0, v::halfHeight});
     if (top) half.SetLocalRotation({0, 0, 180});
     auto& column = half.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
-    column.spacing = v::kRowGap;
+    column.spacing = v::rowGap;
     column.controlChildWidth = true;
     std::array<RowController*, 3> rows{};
     for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(i)] = &BuildRow(half, i);
@@ -85,7 +85,7 @@ BoardV2Parts BuildBoardV2(Object& parent) {
     Object& board = parent.CreateChild("BoardV2");
     board.Stretch();
     // The board takes every touch that misses its cards, so nothing beneath it answers.
-    board.AddComponent<engine::Image>(v::kBoard, true);
+    board.AddComponent<engine::Image>(v::board, true);
     auto& manager = board.AddComponent<GameManagerV2>();
 
     BoardV2Parts parts{&board, &manager, {}, {}};

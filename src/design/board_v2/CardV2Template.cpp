@@ -9,7 +9,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
-namespace v = board_v2_values;
+namespace v = BoardV2Values;
 using engine::Color;
 using engine::Object;
 using engine::Ref;
@@ -34,18 +34,18 @@ Object& PowerBox(Object& group, const char* name) {
     Object& box = group.CreateChild(name);
     box.SetAnchors({0.5f, 0}, {0.5f, 0});
     box.SetPivot({0.5f, 0});
-    box.SetLocalPosition({0, v::kPowerTop, 0});
-    box.SetSize(v::kPowerBox);
+    box.SetLocalPosition({0, v::powerTop, 0});
+    box.SetSize(v::powerBox);
     return box;
 }
 
 Object& Icon(Object& icons, const char* name, const char* glyph, Color color) {
     Object& icon = icons.CreateChild(name);
-    icon.SetSize(v::kIcon);
+    icon.SetSize(v::icon);
     Plate(icon, color, 5);
     Object& mark = icon.CreateChild("Glyph");
     mark.Stretch();
-    Caption(mark, glyph, v::kIconFont, v::kLightText);
+    Caption(mark, glyph, v::iconFont, v::lightText);
     icon.SetActive(false);
     return icon;
 }
@@ -71,45 +71,45 @@ void BuildGroup(Object& card, const char* name, bool right, const GroupSlots& sl
     if (right) group.SetLocalRotation({0, 0, 180});
 
     Object& hero = PowerBox(group, "Hero");
-    Plate(hero, v::kHeroPlate, v::kPowerBox.y / 2);
+    Plate(hero, v::heroPlate, v::powerBox.y / 2);
     hero.SetActive(false);
     slots.hero = hero;
-    slots.power = Caption(PowerBox(group, "Power"), "0", v::kPowerFont, Konstanty::BLACK.ToColor());
+    slots.power = Caption(PowerBox(group, "Power"), "0", v::powerFont, Konstanty::BLACK.ToColor());
     Object& demotivace = PowerBox(group, "Demotivace");
-    Plate(demotivace, v::kDemotivacePlate, 8);
+    Plate(demotivace, v::demotivacePlate, 8);
     Object& mark = demotivace.CreateChild("Glyph");
     mark.Stretch();
-    Caption(mark, "D", v::kPowerFont * 0.8f, v::kLightText);
+    Caption(mark, "D", v::powerFont * 0.8f, v::lightText);
     demotivace.SetActive(false);
     slots.demotivace = demotivace;
 
     // Shown icons gather under the strength; hidden ones take no room.
     Object& icons = group.CreateChild("Icons");
     icons.SetAnchors({0, 0}, {1, 1});
-    icons.SetSize({-8, -v::kIconsTop});
-    icons.SetLocalPosition({0, v::kIconsTop / 2, 0});
+    icons.SetSize({-8, -v::iconsTop});
+    icons.SetLocalPosition({0, v::iconsTop / 2, 0});
     auto& grid = icons.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
-    grid.cellSize = v::kIcon;
+    grid.cellSize = v::icon;
     grid.columns = 3;
-    grid.spacing = grid.spacingY = v::kIconGap;
+    grid.spacing = grid.spacingY = v::iconGap;
     grid.alignment = {0.5f, 0};
-    slots.hand = Icon(icons, "Hand", "\u221E", v::kHandIcon);
-    slots.horn = Icon(icons, "Horn", "P", v::kLezakIcon);
-    slots.plus = Icon(icons, "Plus", "+", v::kPlusIcon);
-    slots.immunity = Icon(icons, "Immunity", "I", v::kImmunityIcon);
-    slots.quen = Icon(icons, "Quen", "Q", v::kQuenIcon);
+    slots.hand = Icon(icons, "Hand", "\u221E", v::handIcon);
+    slots.horn = Icon(icons, "Horn", "P", v::lezakIcon);
+    slots.plus = Icon(icons, "Plus", "+", v::plusIcon);
+    slots.immunity = Icon(icons, "Immunity", "I", v::immunityIcon);
+    slots.quen = Icon(icons, "Quen", "Q", v::quenIcon);
 }
 
 // A player's appearance: a frame in his colour and a divider between the two groups.
 Object& BuildLook(Object& card, const char* name, Color color) {
     Object& look = card.CreateChild(name);
     look.Stretch();
-    auto& frame = Plate(look, {0, 0, 0, 0}, v::kCardCorner);
+    auto& frame = Plate(look, {0, 0, 0, 0}, v::cardCorner);
     frame.outline = color;
-    frame.outlineWidth = v::kLookFrameWidth;
+    frame.outlineWidth = v::lookFrameWidth;
     Object& divider = look.CreateChild("Divider");
     divider.SetAnchors({0.5f, 0}, {0.5f, 1});
-    divider.SetSize({v::kLookDivider, -2 * v::kLookFrameWidth});
+    divider.SetSize({v::lookDivider, -2 * v::lookFrameWidth});
     Plate(divider, color, 0);
     return look;
 }
@@ -123,15 +123,15 @@ engine::Template CardV2Template(Ref<GameManagerV2> manager) {
         auto& drag = card->AddComponent<DragController>();
         drag.gameManager = manager;
         drag.objectToDrop = Konstanty::ObjectToDrop::EXISTING_CARD;
-        card->AddComponent<engine::Image>(v::kCardFace, true).cornerRadius = v::kCardCorner;
+        card->AddComponent<engine::Image>(v::cardFace, true).cornerRadius = v::cardCorner;
         Ref<CardControllerV2> self(controller);
         card->AddComponent<engine::Button>([self] {
             if (CardControllerV2* c = self.get()) c->OnCLickOpenEdit();
         });
-        controller.SetSize(v::kCardSize);
+        controller.SetSize(v::cardSize);
 
-        controller.looks.emplace_back(BuildLook(*card, "Look0", v::kLookPlayer1));
-        controller.looks.emplace_back(BuildLook(*card, "Look1", v::kLookPlayer2));
+        controller.looks.emplace_back(BuildLook(*card, "Look0", v::lookPlayer1));
+        controller.looks.emplace_back(BuildLook(*card, "Look1", v::lookPlayer2));
         controller.SetLook(Konstanty::Player_enum::PLAYER_1);
 
         CardControllerV2& c = controller;

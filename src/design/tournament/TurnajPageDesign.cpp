@@ -1,8 +1,8 @@
 #include "design/tournament/TurnajPageDesign.h"
 
 #include "design/ControllerSlots.h"
-#include "design/MatchAidsDesign.h"
-#include "design/ShellDesignWidgets.h"
+#include "design/match_aids/MatchAidsDesign.h"
+#include "design/shell/ShellDesignWidgets.h"
 #include "design/tournament/FractionButtonDesign.h"
 #include "design/tournament/TournamentPictures.h"
 #include "design/tournament/TournamentValues.h"

@@ -1,6 +1,6 @@
 #include "design/tournament/TurnajScreenParts.h"
 
-#include "design/ShellDesignWidgets.h"
+#include "design/shell/ShellDesignWidgets.h"
 #include "design/tournament/TournamentValues.h"
 #include "engine/Image.h"
 

@@ -1,7 +1,7 @@
-#include "design/ShellDesignWidgets.h"
+#include "design/shell/ShellDesignWidgets.h"
 
-#include "design/ShellDesign.h"
-#include "design/ShellValues.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

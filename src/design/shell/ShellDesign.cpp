@@ -1,12 +1,12 @@
-#include "design/ShellDesign.h"
+#include "design/shell/ShellDesign.h"
 
 #include <functional>
 
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
-#include "design/ShellDesignWidgets.h"
-#include "design/ShellValues.h"
-#include "design/VeskPageDesign.h"
+#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellValues.h"
+#include "design/board_variant/VeskPageDesign.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"

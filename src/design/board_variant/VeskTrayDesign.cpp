@@ -2,7 +2,7 @@
 
 #include "board_variant/DragVesk.h"
 #include "board_variant/VeskManager.h"
-#include "design/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"

@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "design/ShellDesign.h"
-#include "design/ShellDesignWidgets.h"
-#include "design/ShellValues.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellValues.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/ScrollView.h"

@@ -1,4 +1,4 @@
-#include "design/RecordsDesign.h"
+#include "design/records/RecordsDesign.h"
 
 #include <array>
 #include <string>

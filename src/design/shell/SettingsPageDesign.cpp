@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "design/ShellDesign.h"
-#include "design/ShellDesignWidgets.h"
-#include "design/ShellValues.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellValues.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "shell/SliderValueLabel.h"

@@ -1,6 +1,6 @@
-#include "design/ShellDesign.h"
-#include "design/ShellDesignWidgets.h"
-#include "design/ShellValues.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellValues.h"
 
 void BuildInformacePage(engine::Object& page, ShellDesign& shell) {
     ShellWidgets::PageTitle(page, shell, "Informace");

@@ -1,4 +1,4 @@
-#include "design/VeskEffectAreaLayout.h"
+#include "design/board_variant/VeskEffectAreaLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "design/MatchAidsDesign.h"
+#include "design/match_aids/MatchAidsDesign.h"
 
 #include <functional>
 #include <string>
@@ -6,7 +6,7 @@
 #include "board_variant/VeskManager.h"
 #include "common/Konstanty.h"
 #include "design/ControllerSlots.h"
-#include "design/MatchAidsValues.h"
+#include "design/match_aids/MatchAidsValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

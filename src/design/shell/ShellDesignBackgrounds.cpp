@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "design/ShellDesign.h"
-#include "design/ShellValues.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellValues.h"
 #include "engine/Pictures.h"
 
 // The backgrounds are drawn here at a quarter of the reference size; the screen scales them up, and smooth

@@ -1,4 +1,4 @@
-#include "design/VeskPageDesign.h"
+#include "design/board_variant/VeskPageDesign.h"
 
 #include <array>
 #include <string>
@@ -8,14 +8,14 @@
 #include "board_variant/live_score/BRAXO_API.h"
 #include "board_variant/live_score/ConfigureLiveScore.h"
 #include "design/ControllerSlots.h"
-#include "design/VeskEffectAreaLayout.h"
-#include "design/VeskTemplates.h"
-#include "design/VeskValues.h"
+#include "design/board_variant/VeskEffectAreaLayout.h"
+#include "design/board_variant/VeskTemplates.h"
+#include "design/board_variant/VeskValues.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
-namespace v = vesk_values;
+namespace v = VeskValues;
 using engine::Object;
 
 namespace {
@@ -47,38 +47,38 @@ struct RowParts {
 // hidden until a drag begins.
 RowParts BuildRow(Object& half, int index) {
     Object& strip = half.CreateChild("Row" + std::to_string(index));
-    strip.SetSize({v::kPageWidth, v::kRowHeight});
-    strip.AddComponent<engine::Image>(v::kRowStrip, false).cornerRadius = 12;
+    strip.SetSize({v::pageWidth, v::rowHeight});
+    strip.AddComponent<engine::Image>(v::rowStrip, false).cornerRadius = 12;
 
     Object& effects = strip.CreateChild("Effects");
     effects.SetAnchors({0, 0}, {0, 1});
     effects.SetPivot({0, 0.5f});
-    effects.SetLocalPosition({v::kRowMargin, 0, 0});
-    effects.SetSize({v::kEffectAreaWidth, -2 * v::kRowMargin});
-    effects.AddComponent<engine::Image>(v::kEffectArea, false).cornerRadius = 10;
+    effects.SetLocalPosition({v::rowMargin, 0, 0});
+    effects.SetSize({v::effectAreaWidth, -2 * v::rowMargin});
+    effects.AddComponent<engine::Image>(v::effectArea, false).cornerRadius = 10;
     auto& layout = effects.AddComponent<VeskEffectAreaLayout>();
-    layout.cell = v::kEffectCell;
-    layout.gap = v::kEffectGap;
+    layout.cell = v::effectCell;
+    layout.gap = v::effectGap;
 
     Object& cards = strip.CreateChild("Cards");
-    cards.Stretch(v::kEffectAreaWidth + 2 * v::kRowMargin, 0, v::kRowTotalWidth + 2 * v::kRowMargin, 0);
+    cards.Stretch(v::effectAreaWidth + 2 * v::rowMargin, 0, v::rowTotalWidth + 2 * v::rowMargin, 0);
     cards.SetInt("row", index);
     auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
-    line.spacing = v::kCardSpacing;
+    line.spacing = v::cardSpacing;
     line.shrinkSpacingToFit = true;
     line.alignment = {0, 0.5f};
 
     Object& total = strip.CreateChild("Total");
     total.SetAnchors({1, 0.5f}, {1, 0.5f});
     total.SetPivot({1, 0.5f});
-    total.SetLocalPosition({-v::kRowMargin, 0, 0});
-    total.SetSize({v::kRowTotalWidth, v::kRowTotalWidth});
-    total.AddComponent<engine::Image>(v::kTotalPlate, false).cornerRadius = v::kRowTotalWidth / 2;
+    total.SetLocalPosition({-v::rowMargin, 0, 0});
+    total.SetSize({v::rowTotalWidth, v::rowTotalWidth});
+    total.AddComponent<engine::Image>(v::totalPlate, false).cornerRadius = v::rowTotalWidth / 2;
     Object& number = total.CreateChild("Value");
     number.Stretch();
-    engine::Text& text = Label(number, "0", v::kRowTotalFont, v::kTotalText);
+    engine::Text& text = Label(number, "0", v::rowTotalFont, v::totalText);
 
-    for (auto [name, color] : {std::pair{"MoveArea", v::kMoveArea}, std::pair{"DropArea", v::kDropArea}}) {
+    for (auto [name, color] : {std::pair{"MoveArea", v::moveArea}, std::pair{"DropArea", v::dropArea}}) {
         Object& area = strip.CreateChild(name);
         area.Stretch();
         area.AddComponent<engine::Image>(color, true).cornerRadius = 12;
@@ -89,13 +89,13 @@ RowParts BuildRow(Object& half, int index) {
 
 Object& BuildHalf(Object& page, const char* name, float top, bool turned, int firstRow,
                   std::array<RowParts, 6>& rows) {
-    Object& half = Band(page, name, top, v::kHalfHeight);
+    Object& half = Band(page, name, top, v::halfHeight);
     half.SetPivot({0.5f, 0.5f});
-    half.SetLocalPosition({0, top + v::kHalfHeight / 2, 0});
+    half.SetLocalPosition({0, top + v::halfHeight / 2, 0});
     // Player 2 reads his rows from across the table.
     if (turned) half.SetLocalRotation({0, 0, 180});
     auto& column = half.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
-    column.spacing = v::kRowSpacing;
+    column.spacing = v::rowSpacing;
     column.controlChildWidth = true;
     column.alignment = {0.5f, 0.5f};
     for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(firstRow + i)] = BuildRow(half, firstRow + i);
@@ -107,20 +107,20 @@ engine::Text& SumStrip(Object& center, const char* name, const char* caption, bo
     Object& strip = center.CreateChild(name);
     strip.SetAnchors({0, top ? 0.0f : 1.0f}, {1, top ? 0.0f : 1.0f});
     strip.SetPivot({0.5f, 0.5f});
-    strip.SetLocalPosition({0, top ? v::kSumStripHeight / 2 : -v::kSumStripHeight / 2, 0});
-    strip.SetSize({0, v::kSumStripHeight});
+    strip.SetLocalPosition({0, top ? v::sumStripHeight / 2 : -v::sumStripHeight / 2, 0});
+    strip.SetSize({0, v::sumStripHeight});
     if (top) strip.SetLocalRotation({0, 0, 180});
 
     Object& label = strip.CreateChild("Caption");
     label.SetAnchors({0, 0}, {0.5f, 1});
     label.SetSize({-20, 0});
-    Label(label, caption, v::kCaptionFont, v::kTotalText).hAlign = engine::HAlign::Right;
+    Label(label, caption, v::captionFont, v::totalText).hAlign = engine::HAlign::Right;
     Object& value = strip.CreateChild("Sum");
     value.SetAnchors({0.5f, 0}, {1, 1});
     value.SetPivot({0, 0.5f});
     value.SetLocalPosition({20, 0, 0});
     value.SetSize({-20, 0});
-    engine::Text& sum = Label(value, "0", v::kPlayerTotalFont, v::kTotalText);
+    engine::Text& sum = Label(value, "0", v::playerTotalFont, v::totalText);
     sum.hAlign = engine::HAlign::Left;
     return sum;
 }
@@ -131,15 +131,15 @@ VeskPage BuildVeskPage(engine::Object& page, const AppConfig& config) {
     std::array<RowParts, 6> rows{};
     Object& half2 = BuildHalf(page, "Player2Rows", 0, true, 3, rows);
 
-    Object& center = Band(page, "CenterPanel", v::kHalfHeight, v::kCenterPanelHeight);
-    center.AddComponent<engine::Image>(v::kCenterPanel, false);
+    Object& center = Band(page, "CenterPanel", v::halfHeight, v::centerPanelHeight);
+    center.AddComponent<engine::Image>(v::centerPanel, false);
     engine::Text& p2Sum = SumStrip(center, "Player2Sum", "Hráč 2", true);
     // The chess clock goes here; it stays clear of both totals.
     Object& clock = center.CreateChild("ClockArea");
-    clock.SetSize({v::kPageWidth, v::kClockAreaHeight});
+    clock.SetSize({v::pageWidth, v::clockAreaHeight});
     engine::Text& p1Sum = SumStrip(center, "Player1Sum", "Hráč 1", false);
 
-    Object& half1 = BuildHalf(page, "Player1Rows", v::kHalfHeight + v::kCenterPanelHeight, false, 0, rows);
+    Object& half1 = BuildHalf(page, "Player1Rows", v::halfHeight + v::centerPanelHeight, false, 0, rows);
 
     // Lifted cards and tray items travel above the rows.
     Object& moving = page.CreateChild("MovingCardParent");

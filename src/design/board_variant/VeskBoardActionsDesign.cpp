@@ -1,10 +1,10 @@
-#include "design/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 
 #include "board_variant/CardDraggerVesk.h"
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
-#include "design/VeskHistoryDesign.h"
+#include "design/board_variant/VeskHistoryDesign.h"
 #include "engine/Button.h"
 
 namespace {

@@ -1,17 +1,17 @@
-#include "design/VeskTemplates.h"
+#include "design/board_variant/VeskTemplates.h"
 
 #include <memory>
 #include <string>
 
 #include "board_variant/CardControllerVesk.h"
 #include "board_variant/NewObjectInfoVesk.h"
-#include "design/VeskValues.h"
+#include "design/board_variant/VeskValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
-namespace v = vesk_values;
+namespace v = VeskValues;
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
@@ -50,9 +50,9 @@ struct EndParts {
 
 Object& Badge(Object& badges, const char* name, const char* glyph, Color color) {
     Object& b = badges.CreateChild(name);
-    b.SetSize(v::kBadgeSize);
+    b.SetSize(v::badgeSize);
     Decoration(b, color, 5);
-    Label(b.CreateChild("Glyph"), glyph, v::kBadgeFont, kLightText).object().Stretch();
+    Label(b.CreateChild("Glyph"), glyph, v::badgeFont, kLightText).object().Stretch();
     b.SetActive(false);
     return b;
 }
@@ -68,40 +68,40 @@ EndParts BuildEnd(Object& card, const char* name, bool second) {
     EndParts parts{};
     const Vec2 at{6, 6};
     parts.hero = &end.CreateChild("Hero");
-    PlaceAtCorner(*parts.hero, at, v::kPowerBox, second);
-    Decoration(*parts.hero, v::kHeroPlate, v::kPowerBox.y / 2);
+    PlaceAtCorner(*parts.hero, at, v::powerBox, second);
+    Decoration(*parts.hero, v::heroPlate, v::powerBox.y / 2);
     parts.hero->SetActive(false);
 
     Object& power = end.CreateChild("Power");
-    PlaceAtCorner(power, at, v::kPowerBox, second);
-    parts.power = &Label(power, "0", v::kPowerFont, Konstanty::BLACK.ToColor());
+    PlaceAtCorner(power, at, v::powerBox, second);
+    parts.power = &Label(power, "0", v::powerFont, Konstanty::BLACK.ToColor());
 
     parts.demotivace = &end.CreateChild("Demotivace");
-    PlaceAtCorner(*parts.demotivace, at, v::kPowerBox, second);
-    Decoration(*parts.demotivace, v::kDemotivacePlate, 8);
-    Label(parts.demotivace->CreateChild("Glyph"), "D", v::kPowerFont * 0.8f, kLightText).object().Stretch();
+    PlaceAtCorner(*parts.demotivace, at, v::powerBox, second);
+    Decoration(*parts.demotivace, v::demotivacePlate, 8);
+    Label(parts.demotivace->CreateChild("Glyph"), "D", v::powerFont * 0.8f, kLightText).object().Stretch();
     parts.demotivace->SetActive(false);
 
     // Shown markers pack towards the strength; hidden ones take no room.
     Object& badges = end.CreateChild("Markers");
-    PlaceAtCorner(badges, {4, at.y + v::kPowerBox.y + 4}, {v::kCardSize.x - 8, v::kBadgeSize.y}, second);
+    PlaceAtCorner(badges, {4, at.y + v::powerBox.y + 4}, {v::cardSize.x - 8, v::badgeSize.y}, second);
     auto& row = badges.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
-    row.spacing = v::kBadgeGap;
+    row.spacing = v::badgeGap;
     row.alignment = {second ? 1.0f : 0.0f, 0.5f};
-    parts.hand = &Badge(badges, "Hand", "\u221E", v::kBondBadge);
-    parts.horn = &Badge(badges, "Horn", "P", v::kBeerBadge);
-    parts.plus = &Badge(badges, "Plus", "+", v::kPlusBadge);
-    parts.immunity = &Badge(badges, "Immunity", "I", v::kImmunityBadge);
-    parts.quen = &Badge(badges, "Quen", "Q", v::kQuenBadge);
+    parts.hand = &Badge(badges, "Hand", "\u221E", v::bondBadge);
+    parts.horn = &Badge(badges, "Horn", "P", v::beerBadge);
+    parts.plus = &Badge(badges, "Plus", "+", v::plusBadge);
+    parts.immunity = &Badge(badges, "Immunity", "I", v::immunityBadge);
+    parts.quen = &Badge(badges, "Quen", "Q", v::quenBadge);
     return parts;
 }
 
 Object& BuildLook(Object& card, const char* name, Color color, bool shown) {
     Object& look = card.CreateChild(name);
     look.Stretch();
-    auto& frame = Decoration(look, kClear, v::kCardCorner);
+    auto& frame = Decoration(look, kClear, v::cardCorner);
     frame.outline = color;
-    frame.outlineWidth = v::kLookFrameWidth;
+    frame.outlineWidth = v::lookFrameWidth;
     Object& band = look.CreateChild("Band");
     band.SetAnchors({0, 0.5f}, {1, 0.5f});
     band.SetSize({0, 8});
@@ -152,18 +152,18 @@ VeskManager::toDrop VeskEffectType(VeskEffectKind kind) {
 engine::Template VeskCardTemplate() {
     return [] {
         auto card = std::make_unique<Object>("Card");
-        card->SetSize(v::kCardSize);
+        card->SetSize(v::cardSize);
         // The controller comes first: the score engine looks it up on every card of every recount.
         auto& controller = card->AddComponent<CardControllerVesk>();
-        auto& face = card->AddComponent<engine::Image>(v::kCardFace, true);
-        face.cornerRadius = v::kCardCorner;
+        auto& face = card->AddComponent<engine::Image>(v::cardFace, true);
+        face.cornerRadius = v::cardCorner;
         engine::Ref<CardControllerVesk> self(controller);
         card->AddComponent<engine::Button>([self] {
             if (CardControllerVesk* c = self.get()) c->OpenEdit();
         });
 
-        controller.looks.emplace_back(BuildLook(*card, "Look0", v::kLookPlayer1, true));
-        controller.looks.emplace_back(BuildLook(*card, "Look1", v::kLookPlayer2, false));
+        controller.looks.emplace_back(BuildLook(*card, "Look0", v::lookPlayer1, true));
+        controller.looks.emplace_back(BuildLook(*card, "Look1", v::lookPlayer2, false));
 
         EndParts first = BuildEnd(*card, "End1", false);
         controller.powerLeftText = first.power;
@@ -192,7 +192,7 @@ engine::Template VeskEffectTemplate(VeskEffectKind kind) {
     return [kind] {
         const EffectLook look = LookOf(kind);
         auto effect = std::make_unique<Object>("Effect");
-        effect->SetSize(v::kEffectCell);
+        effect->SetSize(v::effectCell);
         auto& info = effect->AddComponent<NewObjectInfoVesk>();
         info.type = look.type;
         auto& tile = effect->AddComponent<engine::Image>(look.background, true);
@@ -205,11 +205,11 @@ engine::Template VeskEffectTemplate(VeskEffectKind kind) {
         Object& rule = effect->CreateChild("Rule");
         rule.SetAnchors({0, 0}, {1, 0.6f});
         rule.SetSize({0, 0});
-        Label(rule, look.rule, v::kEffectRuleFont, look.text);
+        Label(rule, look.rule, v::effectRuleFont, look.text);
         Object& name = effect->CreateChild("Name");
         name.SetAnchors({0, 0.6f}, {1, 1});
         name.SetSize({0, 0});
-        Label(name, look.name, v::kEffectNameFont, look.text);
+        Label(name, look.name, v::effectNameFont, look.text);
         return effect;
     };
 }

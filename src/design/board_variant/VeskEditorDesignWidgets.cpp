@@ -1,4 +1,4 @@
-#include "design/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

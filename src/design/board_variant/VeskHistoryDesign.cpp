@@ -1,10 +1,10 @@
-#include "design/VeskHistoryDesign.h"
+#include "design/board_variant/VeskHistoryDesign.h"
 
 #include "board_variant/VeskManager.h"
 #include "board_variant/history/VeskHistory.h"
 #include "board_variant/history/VeskSaveFile.h"
 #include "design/ControllerSlots.h"
-#include "design/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/ScrollView.h"

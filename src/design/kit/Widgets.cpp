@@ -1,0 +1,66 @@
+#include "design/kit/Widgets.h"
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+
+namespace kit {
+
+engine::Image& Paint(engine::Object& object, Colour colour, float corner, bool catchesPointer) {
+    auto& image = object.AddComponent<engine::Image>(colour.value, catchesPointer);
+    image.cornerRadius = corner;
+    return image;
+}
+
+engine::Object& Box(engine::Object& parent, BoxDef def) {
+    engine::Object& o = parent.CreateChild(std::move(def.name));
+    Apply(o, def.place);
+    Paint(o, def.colour, def.corner, def.catchesPointer);
+    return o;
+}
+
+engine::Text& Write(engine::Object& object, std::string text, TextStyle style) {
+    auto& t = object.AddComponent<engine::Text>(std::move(text), style.fontSize, style.colour.value);
+    t.bold = style.bold;
+    t.wrap = style.wrap;
+    t.hAlign = style.hAlign;
+    t.vAlign = style.vAlign;
+    return t;
+}
+
+engine::Text& Label(engine::Object& parent, LabelDef def) {
+    engine::Object& o = parent.CreateChild(std::move(def.name));
+    Apply(o, def.place);
+    return Write(o, std::move(def.text), def.style);
+}
+
+ButtonParts Button(engine::Object& parent, ButtonDef def) {
+    engine::Object& o = Box(parent, {.name = std::move(def.name),
+                                     .place = def.place,
+                                     .colour = def.colour,
+                                     .corner = def.corner,
+                                     .catchesPointer = true});
+    auto& button = o.AddComponent<engine::Button>(std::move(def.onClick));
+    engine::Text& caption = Label(
+        o, {.place = Filling(def.captionMargins), .text = std::move(def.caption), .style = def.captionStyle});
+    return {o, button, caption};
+}
+
+PlateParts Plate(engine::Object& parent, PlateDef def) {
+    engine::Object& o = Box(parent, {.name = std::move(def.name),
+                                     .place = def.place,
+                                     .colour = def.colour,
+                                     .corner = def.corner,
+                                     .catchesPointer = def.catchesPointer});
+    engine::Text& text =
+        Label(o, {.place = Filling(def.textMargins), .text = std::move(def.text), .style = def.textStyle});
+    if (def.startsHidden) o.SetActive(false);
+    return {o, text};
+}
+
+engine::Object& Overlay(engine::Object& parent, std::string name, Colour shade) {
+    return Box(parent,
+               {.name = std::move(name), .place = Filling(), .colour = shade, .catchesPointer = true});
+}
+
+}  // namespace kit
