@@ -17,12 +17,12 @@ struct KardelBenchBoard {
     KardelManager* manager = nullptr;
 
     KardelBenchBoard() {
-        BuildControllerSlots(scene.root());
+        const ControllerSlots slots = BuildControllerSlots(scene.root());
         engine::Object& pages = scene.root().CreateChild("Pages");
         pages.Stretch(0, 0, 0, 150);
         engine::Object& page = pages.CreateChild("Kardel");
         page.Stretch();
-        parts = BuildKardelPage(page, AppConfig{});
+        parts = BuildKardelPage(page, slots, AppConfig{});
         manager = parts.manager;
         scene.Advance(1.0 / 60);
 

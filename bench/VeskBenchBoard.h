@@ -62,15 +62,15 @@ struct VeskBenchBoard {
               withBoardActions) {}
 
     VeskBenchBoard(RowLengths rowLengths, bool withBoardActions) {
-        BuildControllerSlots(scene.root());
+        const ControllerSlots slots = BuildControllerSlots(scene.root());
         engine::Object& pages = scene.root().CreateChild("Pages");
         pages.Stretch(0, 0, 0, 150);
         page = &pages.CreateChild("Vesk");
         page->Stretch();
         AppConfig config;
         config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";
-        BuildVeskPage(*page, config);
-        if (withBoardActions) BuildVeskBoardActions(*page, config);
+        BuildVeskPage(*page, slots, config);
+        if (withBoardActions) BuildVeskBoardActions(*page, slots, config);
         scene.Advance(1.0 / 60);
         manager = VeskManager::instance;
         score = VeskScoreManager::instance;

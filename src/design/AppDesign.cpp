@@ -1,23 +1,23 @@
 #include "design/AppDesign.h"
 
 #include "design/ControllerSlots.h"
-#include "design/match_aids/MatchAidsDesign.h"
-#include "design/records/RecordsDesign.h"
-#include "design/shell/ShellDesign.h"
-#include "design/shell/ShellValues.h"
+#include "design/board_classic/KardelPageDesign.h"
 #include "design/board_variant/VeskBoardActionsDesign.h"
 #include "design/board_variant/VeskPageDesign.h"
-#include "design/board_classic/KardelPageDesign.h"
+#include "design/match_aids/MatchAidsDesign.h"
+#include "design/records/RecordsDesign.h"
 #include "design/round_robin/RoundRobinPageDesign.h"
+#include "design/shell/ShellDesign.h"
+#include "design/shell/ShellValues.h"
 #include "design/tournament/TurnajPageDesign.h"
 #include "records/CloudStoreManager.h"
 #include "shell/NoticeBoard.h"
 
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
-    BuildControllerSlots(root);
-    AddShellControllers(root);
-    ShellDesign shell(config);
+    const ControllerSlots slots = BuildControllerSlots(root);
+    AddShellControllers(slots);
+    ShellDesign shell(config, slots);
     BuildShellBackground(root, shell);
 
     engine::Object& pages = root.CreateChild("Pages");
@@ -30,22 +30,22 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     using Pages = MenuManager::Pages;
     NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
     TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), shell);
-    RoundRobinPage roundRobin = BuildRoundRobinPage(
-        shell.page(Pages::Turnaj), ControllerSlot(root, "TurnajManagerUnused"), config.dataDir);
+    RoundRobinPage roundRobin =
+        BuildRoundRobinPage(shell.page(Pages::Turnaj), slots[Slot::TurnajManagerUnused], config.dataDir);
     // The table is reached from the set-up's first screen, not over every screen of the set-up.
     PlaceInEntrySlot(turnaj, *roundRobin.openButton);
 
     engine::Object& vesk = shell.page(Pages::Vesk);
-    VeskPage veskParts = BuildVeskPage(vesk, config);
-    BuildVeskBoardActions(vesk, config);
-    BuildVeskMatchAids(vesk, config);
-    CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, config);
+    VeskPage veskParts = BuildVeskPage(vesk, slots, config);
+    BuildVeskBoardActions(vesk, slots, config);
+    BuildVeskMatchAids(vesk, slots, config);
+    CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, slots, config);
     cloud.onProblem = [board = engine::Ref<NoticeBoard>(&notices)](const std::string& text) {
         if (board) board->Post(text);
     };
     engine::Object& kardel = shell.page(Pages::Kardel);
-    BuildKardelPage(kardel, config);
-    BuildKardelCoinPanel(kardel, config);
+    BuildKardelPage(kardel, slots, config);
+    BuildKardelCoinPanel(kardel, slots, config);
 
     BuildNastaveniPage(shell.page(Pages::Nastaveni), shell);
     BuildInformacePage(shell.page(Pages::Informace), shell);
@@ -54,8 +54,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildTestovaniPage(shell.page(Pages::Testovani), shell);
 
     BuildMenu(root, shell);
-    ControllerSlot(root, "MenuManager").GetComponent<MenuManager>()->turnajConfirmation =
-        roundRobin.turnajConfirmation;
-    BindShellControllers(root, shell);
-    BuildShellLayoutHelpers(root, veskParts);
+    slots[Slot::MenuManager].GetComponent<MenuManager>()->turnajConfirmation = roundRobin.turnajConfirmation;
+    BindShellControllers(shell);
+    BuildShellLayoutHelpers(slots, veskParts);
 }

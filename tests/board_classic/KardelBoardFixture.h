@@ -27,16 +27,17 @@ struct KardelBoardFixture {
     };
 
     TestApp app;
+    ControllerSlots slots;
     engine::Object* page = nullptr;
     KardelPageParts parts;
     KardelManager* manager = nullptr;
 
     explicit KardelBoardFixture(bool firstFrame = true) {
-        BuildControllerSlots(app.root());
+        slots = BuildControllerSlots(app.root());
         page = &app.root().CreateChild("Pages").CreateChild("Kardel");
         page->parent()->Stretch(0, 0, 0, 150);
         page->Stretch();
-        parts = BuildKardelPage(*page, AppConfig{});
+        parts = BuildKardelPage(*page, slots, AppConfig{});
         manager = parts.manager;
         if (firstFrame) app.frames(1);
     }

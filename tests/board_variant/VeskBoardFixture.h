@@ -18,6 +18,7 @@
 struct VeskBoardFixture {
     TestApp app;
     engine::Object* page = nullptr;
+    ControllerSlots slots;
     VeskManager* manager = nullptr;
     VeskScoreManager* score = nullptr;
 
@@ -38,13 +39,13 @@ struct VeskBoardFixture {
     };
 
     VeskBoardFixture() {
-        BuildControllerSlots(app.root());
+        slots = BuildControllerSlots(app.root());
         page = &app.root().CreateChild("Pages").CreateChild("Vesk");
         page->parent()->Stretch(0, 0, 0, 150);
         page->Stretch();
         AppConfig config;
         config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";  // nothing listens there
-        BuildVeskPage(*page, config);
+        BuildVeskPage(*page, slots, config);
         app.frames(1);
         manager = VeskManager::instance;
         score = VeskScoreManager::instance;

@@ -23,19 +23,20 @@ struct MatchAidsApp {
     static constexpr const char* kKardelCoin = "Pages/Kardel/CoinPanel";
 
     TestApp app;
+    ControllerSlots slots;
     VeskManager* vesk = nullptr;
 
     MatchAidsApp() {
-        BuildControllerSlots(app.root());
-        vesk = &ControllerSlot(app.root(), "VeskManager").AddComponent<VeskManager>();
+        slots = BuildControllerSlots(app.root());
+        vesk = &slots[Slot::VeskManager].AddComponent<VeskManager>();
         engine::Object& pages = app.root().CreateChild("Pages");
         pages.Stretch();
         engine::Object& veskPage = pages.CreateChild("Vesk");
         veskPage.Stretch();
-        BuildVeskMatchAids(veskPage, AppConfig{});
+        BuildVeskMatchAids(veskPage, slots, AppConfig{});
         engine::Object& kardelPage = pages.CreateChild("Kardel");
         kardelPage.Stretch();
-        BuildKardelCoinPanel(kardelPage, AppConfig{});
+        BuildKardelCoinPanel(kardelPage, slots, AppConfig{});
         kardelPage.SetActive(false);
         app.frames(1);
     }

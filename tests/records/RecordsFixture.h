@@ -14,18 +14,18 @@
 // The variant page with nothing but the record panels and their two controllers, storing into the app's
 // temporary data folder unless the config names another.
 struct RecordsApp : TestApp {
+    ControllerSlots slots;
     explicit RecordsApp(AppConfig config = {},
                         std::chrono::milliseconds firstRetry = std::chrono::seconds(2)) {
-        BuildControllerSlots(root());
+        slots = BuildControllerSlots(root());
         if (config.dataDir.empty()) config.dataDir = dataDir();
         storeDir = config.dataDir;
         engine::Object& pages = root().CreateChild("Pages");
         pages.Stretch(0, 0, 0, 150);  // above the menu bar
         engine::Object& vesk = pages.CreateChild("Vesk");
         vesk.Stretch();
-        BuildVeskRecordPanels(vesk, config);
-        ControllerSlot(root(), "CloudStoreManager").GetComponent<CloudStoreManager>()->firstRetry =
-            firstRetry;
+        BuildVeskRecordPanels(vesk, slots, config);
+        slots[Slot::CloudStoreManager].GetComponent<CloudStoreManager>()->firstRetry = firstRetry;
         frames(1);
     }
 

@@ -426,7 +426,8 @@ namespace {
 TEST(TurnajPageEntry, AnotherToolsButtonShowsWithTheConfirmationScreenOnly) {
     TestApp app;
     AppConfig config;
-    ShellDesign shell(config);
+    const ControllerSlots slots = BuildControllerSlots(app.root());
+    ShellDesign shell(config, slots);
     engine::Object& page = app.root().CreateChild("Turnaj");
     page.Stretch();
     TurnajPage built = BuildTurnajPage(page, shell);

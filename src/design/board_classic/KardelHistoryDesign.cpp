@@ -2,16 +2,16 @@
 #include "board_classic/history/KardelHistory.h"
 #include "board_classic/history/KardelSaveFile.h"
 #include "design/ControllerSlots.h"
-#include "design/board_variant/VeskHistoryDesign.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelValues.h"
+#include "design/board_variant/VeskHistoryDesign.h"
 #include "engine/Text.h"
 
 namespace v = KardelValues;
 
-KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts,
-                                  const AppConfig& config) {
-    auto& history = ControllerSlot(page, "KardelHistory").AddComponent<KardelHistory>();
+KardelHistory& BuildKardelHistory(engine::Object& page, const ControllerSlots& slots,
+                                  const KardelPageParts& parts, const AppConfig& config) {
+    auto& history = slots[Slot::KardelHistory].AddComponent<KardelHistory>();
     if (engine::Object* center = parts.centerPanel) {
         auto [undo, redo, list] = BuildHistoryButtons(*center, history, v::historyControl, v::historyFont);
         const float x = v::pageWidth / 2 - v::historyMargin - v::historyControl.x / 2;

@@ -129,7 +129,7 @@ void BindDropAreas(const std::array<KardelRowParts, 6>& rows, engine::Ref<Kardel
 
 }  // namespace
 
-KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig& config) {
+KardelPageParts BuildKardelPage(engine::Object& page, const ControllerSlots& slots, const AppConfig& config) {
     RegisterKardelPictures();
     KardelPageParts parts;
     BuildHalf(page, "Player2Rows", 0, true, 3, parts.rows);
@@ -149,7 +149,7 @@ KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig& config) {
     parts.movingCardParent = &moving;
     parts.editor = BuildKardelEditor(page);
 
-    Object& slot = ControllerSlot(page, "KardelManager");
+    Object& slot = slots[Slot::KardelManager];
     slot.SetTag("KardelManager");  // cards find the manager by it
     auto& manager = slot.AddComponent<KardelManager>();
     for (size_t i = 0; i < parts.rows.size(); ++i) {
@@ -171,6 +171,6 @@ KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig& config) {
     manager.hornPrefab = KardelEffectTemplate(KardelEffectKind::Horn);
     BindDropAreas(parts.rows, manager);
     parts.manager = &manager;
-    parts.history = &BuildKardelHistory(page, parts, config);
+    parts.history = &BuildKardelHistory(page, slots, parts, config);
     return parts;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/AppConfig.h"
+#include "design/ControllerSlots.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 
@@ -43,15 +44,15 @@ struct KardelPageParts {
 
 // The classic board on `page` (1080 x 1770): both halves, the centre panel with the totals and the tray,
 // the editor, KardelManager on its controller slot, bound to all of it, and the round's history.
-KardelPageParts BuildKardelPage(engine::Object& page, const AppConfig& config);
+KardelPageParts BuildKardelPage(engine::Object& page, const ControllerSlots& slots, const AppConfig& config);
 
 // Parts of the page built in their own files.
 std::array<engine::Object*, 4> BuildKardelTray(engine::Object& centerPanel);
 // Undo, redo and the history button in the centre panel, the editor's undo, the history panel
 // ("HistoryPanel", hidden) and KardelHistory on its own slot, made after the manager's. The board is kept in
 // config.dataDir for a restart; without a data folder nothing is kept.
-KardelHistory& BuildKardelHistory(engine::Object& page, const KardelPageParts& parts,
-                                  const AppConfig& config);
+KardelHistory& BuildKardelHistory(engine::Object& page, const ControllerSlots& slots,
+                                  const KardelPageParts& parts, const AppConfig& config);
 KardelEditorParts BuildKardelEditor(engine::Object& page);
 
 namespace kardel_editor {

@@ -26,8 +26,8 @@ void BindAreas(VeskManager& manager) {
 
 }  // namespace
 
-void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig& config) {
-    engine::Object& slot = ControllerSlot(veskPage, "VeskManager");
+void BuildVeskBoardActions(engine::Object& veskPage, const ControllerSlots& slots, const AppConfig& config) {
+    engine::Object& slot = slots[Slot::VeskManager];
     VeskManager* manager = slot.GetComponent<VeskManager>();
     if (!manager) manager = &slot.AddComponent<VeskManager>();
 
@@ -45,7 +45,7 @@ void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig& config) {
     CardEditControllerVesk& editor = BuildVeskEditor(veskPage);
     manager->cardEdit = editor;
     manager->cardEditPanel = editor.object();
-    BuildVeskHistory(veskPage, *manager, config);
+    BuildVeskHistory(veskPage, slots, *manager, config);
 
     // Dragged objects travel above everything built here.
     if (engine::Object* moving = manager->movingCardParent.get()) moving->SetParent(veskPage);

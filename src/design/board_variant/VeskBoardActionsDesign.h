@@ -5,6 +5,7 @@
 
 #include "common/AppConfig.h"
 #include "common/Konstanty.h"
+#include "design/ControllerSlots.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 
@@ -12,7 +13,7 @@ class CardEditControllerVesk;
 class VeskManager;
 
 // The tray, the editor panel, the last-played-card panel, and the bindings of the drop and move areas.
-void BuildVeskBoardActions(engine::Object& veskPage, const AppConfig& config);
+void BuildVeskBoardActions(engine::Object& veskPage, const ControllerSlots& slots, const AppConfig& config);
 
 // The card editor panel ("CardEditPanel", hidden), filling `parent`; buttons call VeskManager::instance.
 CardEditControllerVesk& BuildVeskEditor(engine::Object& parent);

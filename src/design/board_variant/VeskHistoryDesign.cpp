@@ -125,9 +125,10 @@ void BuildHistoryPanel(Object& page, HistoryController& history) {
     history.entryPrefab = EntryTemplate();
 }
 
-VeskHistory& BuildVeskHistory(Object& veskPage, VeskManager& manager, const AppConfig& config) {
+VeskHistory& BuildVeskHistory(Object& veskPage, const ControllerSlots& slots, VeskManager& manager,
+                              const AppConfig& config) {
     // Its slot is made after every other controller's, so its first run (the restore) comes last.
-    auto& history = ControllerSlot(veskPage, "VeskHistory").AddComponent<VeskHistory>();
+    auto& history = slots[Slot::VeskHistory].AddComponent<VeskHistory>();
     Object* center = veskPage.FindChild("CenterPanel");
     BuildControls(center ? *center : veskPage, history);
     // The open editor covers the board and its centre panel; its own undo lies just past the editor's box,

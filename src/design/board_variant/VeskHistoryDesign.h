@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/AppConfig.h"
+#include "design/ControllerSlots.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -14,7 +15,8 @@ class VeskManager;
 // margin (beside the chess clock, within reach of both players), and the history panel ("HistoryPanel",
 // hidden) over the page. The board is kept in config.dataDir for a restart; without a data folder nothing
 // is kept. The editor of `manager` (built before) gets an undo of its own, as it covers the centre panel.
-VeskHistory& BuildVeskHistory(engine::Object& veskPage, VeskManager& manager, const AppConfig& config);
+VeskHistory& BuildVeskHistory(engine::Object& veskPage, const ControllerSlots& slots, VeskManager& manager,
+                              const AppConfig& config);
 
 // The pieces both boards' histories are built of.
 // Undo ("BtnZpet"), redo ("BtnZnovu") and the history button ("BtnHistorie"), children of `parent` in that

@@ -127,7 +127,7 @@ engine::Text& SumStrip(Object& center, const char* name, const char* caption, bo
 
 }  // namespace
 
-VeskPage BuildVeskPage(engine::Object& page, const AppConfig& config) {
+VeskPage BuildVeskPage(engine::Object& page, const ControllerSlots& slots, const AppConfig& config) {
     std::array<RowParts, 6> rows{};
     Object& half2 = BuildHalf(page, "Player2Rows", 0, true, 3, rows);
 
@@ -145,7 +145,7 @@ VeskPage BuildVeskPage(engine::Object& page, const AppConfig& config) {
     Object& moving = page.CreateChild("MovingCardParent");
     moving.Stretch();
 
-    auto& manager = ControllerSlot(page, "VeskManager").AddComponent<VeskManager>();
+    auto& manager = slots[Slot::VeskManager].AddComponent<VeskManager>();
     for (size_t i = 0; i < rows.size(); ++i) {
         manager.rows[i] = rows[i].cards;
         manager.effects[i] = rows[i].effects;
@@ -162,14 +162,14 @@ VeskPage BuildVeskPage(engine::Object& page, const AppConfig& config) {
     manager.yrdenPrefab = VeskEffectTemplate(VeskEffectKind::Yrden);
     manager.krvavyMesicPrefab = VeskEffectTemplate(VeskEffectKind::KrvavyMesic);
 
-    auto& api = ControllerSlot(page, "BRAXO_API").AddComponent<BRAXO_API>();
+    auto& api = slots[Slot::BRAXO_API].AddComponent<BRAXO_API>();
     ConfigureLiveScore(api, config);
     manager.braxo_api = api;
 
-    auto& score = ControllerSlot(page, "VeskScoreManager").AddComponent<VeskScoreManager>();
+    auto& score = slots[Slot::VeskScoreManager].AddComponent<VeskScoreManager>();
     for (size_t i = 0; i < rows.size(); ++i) score.rowsText[i] = rows[i].total;
     score.p1Sum = p1Sum;
     score.p2Sum = p2Sum;
     score.braxo_api = api;
-    return {manager, half1, half2};
+    return {manager, half1, half2, center, clock, moving};
 }

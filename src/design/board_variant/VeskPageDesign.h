@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AppConfig.h"
+#include "design/ControllerSlots.h"
 #include "engine/Object.h"
 
 class VeskManager;
@@ -12,5 +13,8 @@ struct VeskPage {
     VeskManager& manager;
     engine::Object& player1Rows;  // the halves: three rows each
     engine::Object& player2Rows;
+    engine::Object& centerPanel;   // between the halves: both totals and the clock area
+    engine::Object& clockArea;     // the room in the centre panel kept for the chess clock
+    engine::Object& movingParent;  // lifted cards and tray items travel here, above the rows
 };
-VeskPage BuildVeskPage(engine::Object& veskPage, const AppConfig& config);
+VeskPage BuildVeskPage(engine::Object& veskPage, const ControllerSlots& slots, const AppConfig& config);

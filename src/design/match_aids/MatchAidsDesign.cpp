@@ -289,12 +289,12 @@ CoinFlipManager& BuildCoinPanel(Object& page, engine::Ref<TimerManager> clock) {
 
 }  // namespace
 
-void BuildVeskMatchAids(engine::Object& veskPage, const AppConfig&) {
+void BuildVeskMatchAids(engine::Object& veskPage, const ControllerSlots& slots, const AppConfig&) {
     TimerManager& clock = BuildChessClock(veskPage);
     TimerBetwennRoundsController& countdown = BuildRoundCountdown(veskPage);
     CoinFlipManager& coin = BuildCoinPanel(veskPage, clock);
 
-    if (auto* vesk = ControllerSlot(veskPage, "VeskManager").GetComponent<VeskManager>()) {
+    if (auto* vesk = slots[Slot::VeskManager].GetComponent<VeskManager>()) {
         vesk->timerManager = clock;
         vesk->timerBetweenRounds = countdown;
         vesk->coinFlipController = coin;
@@ -303,14 +303,14 @@ void BuildVeskMatchAids(engine::Object& veskPage, const AppConfig&) {
         vesk->timeBetweenGame = MatchAidsValues::timeBetweenGame;
     }
     // The settings controller opens both boards' coin panels at start-up.
-    if (auto* settings = ControllerSlot(veskPage, "NastaveniManager").GetComponent<NastaveniManager>())
+    if (auto* settings = slots[Slot::NastaveniManager].GetComponent<NastaveniManager>())
         settings->coinFlipController = coin;
 }
 
-void BuildKardelCoinPanel(engine::Object& kardelPage, const AppConfig&) {
+void BuildKardelCoinPanel(engine::Object& kardelPage, const ControllerSlots& slots, const AppConfig&) {
     // The classic board has no clock to tell; its toss still ends the variant match's toss step.
     CoinFlipManager& coin = BuildCoinPanel(kardelPage, nullptr);
-    if (auto* settings = ControllerSlot(kardelPage, "NastaveniManager").GetComponent<NastaveniManager>())
+    if (auto* settings = slots[Slot::NastaveniManager].GetComponent<NastaveniManager>())
         settings->coinFlipControllerKardel = coin;
 }
 

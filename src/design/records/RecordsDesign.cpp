@@ -101,10 +101,11 @@ Object& FactionGroup(Object& panel, int player, const engine::Ref<GameDataManage
 }
 }  // namespace
 
-CloudStoreManager& BuildVeskRecordPanels(engine::Object& vesk, const AppConfig& config) {
-    auto& records = ControllerSlot(vesk, "GameDataManager").AddComponent<GameDataManager>();
+CloudStoreManager& BuildVeskRecordPanels(engine::Object& vesk, const ControllerSlots& slots,
+                                         const AppConfig& config) {
+    auto& records = slots[Slot::GameDataManager].AddComponent<GameDataManager>();
     records.testBuild = config.testBuild;
-    auto& cloud = ControllerSlot(vesk, "CloudStoreManager").AddComponent<CloudStoreManager>();
+    auto& cloud = slots[Slot::CloudStoreManager].AddComponent<CloudStoreManager>();
     cloud.dataDir = config.dataDir;
     cloud.storeUrl = config.storeUrl;
     cloud.storeToken = config.storeToken;

@@ -26,7 +26,7 @@ NoticeBoard& BuildNoticePanel(engine::Object& page, engine::Object& intro, float
     column.fitHeight = true;
     panel.SetActive(false);
 
-    auto& board = ControllerSlot(page, "NoticeBoard").AddComponent<NoticeBoard>();
+    auto& board = shell.slots[Slot::NoticeBoard].AddComponent<NoticeBoard>();
     board.noticePanel = panel;
     board.givesWay = intro;
     board.lineTemplate = [](engine::Object& into, const std::string& text) {

@@ -106,7 +106,7 @@ void BuildMenu(engine::Object& root, ShellDesign& shell) {
     bar.SetSize({0, ShellValues::menuBarHeight});
     bar.AddComponent<engine::Image>(ShellValues::menuBarColor);
 
-    auto& menu = ControllerSlot(root, "MenuManager").AddComponent<MenuManager>();
+    auto& menu = shell.slots[Slot::MenuManager].AddComponent<MenuManager>();
     menu.textsApplicationVersion = shell.versionLabels;
     engine::Object& veskMenu = BuildVeskSubMenu(root, shell);
     engine::Object& kardelMenu = BuildKardelSubMenu(root);

@@ -4,9 +4,9 @@
 
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
+#include "design/board_variant/VeskPageDesign.h"
 #include "design/shell/ShellDesignWidgets.h"
 #include "design/shell/ShellValues.h"
-#include "design/board_variant/VeskPageDesign.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -47,7 +47,7 @@ engine::Object& Arrow(engine::Object& view, const char* name, const char* glyph,
     return arrow;
 }
 
-void AddArrowsToTray(engine::Object& root, engine::Object& tray) {
+void AddArrowsToTray(const ControllerSlots& slots, engine::Object& tray) {
     auto* scroll = tray.scrollView();
     engine::Object* content = scroll ? scroll->content.get() : nullptr;
     if (!content || !scroll->horizontal) return;
@@ -73,9 +73,8 @@ void AddArrowsToTray(engine::Object& root, engine::Object& tray) {
     left.SetLocalPosition({0, content->localPosition().y, 0});
     right.SetLocalPosition({0, content->localPosition().y, 0});
 
-    auto& arrows = ControllerSlot(root, "LayoutHelpers")
-                       .CreateChild("EffectsTrayArrows")
-                       .AddComponent<ArrowsHiderController>();
+    auto& arrows =
+        slots[Slot::LayoutHelpers].CreateChild("EffectsTrayArrows").AddComponent<ArrowsHiderController>();
     arrows.goSipkaVlevo = left;
     arrows.goSipkaVpravo = right;
     arrows.goPanel = *content;
@@ -103,16 +102,17 @@ void BuildShellBackground(engine::Object& root, ShellDesign& shell) {
     shell.testLabelBackground2 = TestLabel(background, "TestovaniText2", 1240);
 }
 
-void AddShellControllers(engine::Object& root) {
+void AddShellControllers(const ControllerSlots& slots) {
     // Made before the pages so their designs can bind to them; filled in by BindShellControllers.
-    ControllerSlot(root, "NastaveniManager").AddComponent<NastaveniManager>();
-    ControllerSlot(root, "CustomChangesManager").AddComponent<CustomChangesManager>();
-    ControllerSlot(root, "TestManager").AddComponent<TestManager>();
-    ControllerSlot(root, "TestovaniManager").AddComponent<TestovaniManager>();
+    slots[Slot::NastaveniManager].AddComponent<NastaveniManager>();
+    slots[Slot::CustomChangesManager].AddComponent<CustomChangesManager>();
+    slots[Slot::TestManager].AddComponent<TestManager>();
+    slots[Slot::TestovaniManager].AddComponent<TestovaniManager>();
 }
 
-void BindShellControllers(engine::Object& root, ShellDesign& shell) {
-    engine::Object& settingsSlot = ControllerSlot(root, "NastaveniManager");
+void BindShellControllers(ShellDesign& shell) {
+    const ControllerSlots& slots = shell.slots;
+    engine::Object& settingsSlot = slots[Slot::NastaveniManager];
     auto& settings = *settingsSlot.GetComponent<NastaveniManager>();
     if (!settings.coinFlipController)
         settings.coinFlipController =
@@ -131,27 +131,27 @@ void BindShellControllers(engine::Object& root, ShellDesign& shell) {
     music.SetVolume(ShellValues::startVolume);
     settings.audioSource = music;
 
-    auto& custom = *ControllerSlot(root, "CustomChangesManager").GetComponent<CustomChangesManager>();
+    auto& custom = *slots[Slot::CustomChangesManager].GetComponent<CustomChangesManager>();
     custom.applyChanges = ShellValues::customEdition;
     custom.isZelmari = ShellValues::customEditionGroupName;
     custom.zelmariTextGameObject = shell.groupNameLabel;
     custom.isSpaceBackground = ShellValues::customEditionSpaceBackground;
     custom.spaceBackground = ShellSpaceBackground();
 
-    ControllerSlot(root, "TestManager").GetComponent<TestManager>()->isTest = shell.config.testBuild;
-    auto& testovani = *ControllerSlot(root, "TestovaniManager").GetComponent<TestovaniManager>();
+    slots[Slot::TestManager].GetComponent<TestManager>()->isTest = shell.config.testBuild;
+    auto& testovani = *slots[Slot::TestovaniManager].GetComponent<TestovaniManager>();
     testovani.testovani = shell.config.testBuild;
     testovani.testovaniTextNaPozadi1 = shell.testLabelBackground1;
     testovani.testovaniTextNaPozadi2 = shell.testLabelBackground2;
     testovani.testovaniTextNaPozadiHome = shell.testLabelHome;
 
-    BindPatchesDatabaze(ControllerSlot(root, "PatchesDatabaze"), shell);
+    BindPatchesDatabaze(slots[Slot::PatchesDatabaze], shell);
 
-    if (auto* vesk = ControllerSlot(root, "VeskManager").GetComponent<VeskManager>())
+    if (auto* vesk = slots[Slot::VeskManager].GetComponent<VeskManager>())
         vesk->MenuBtnNoveKolo = shell.veskEndRoundButton;
 }
 
-void BuildShellLayoutHelpers(engine::Object& root, const VeskPage& vesk) {
+void BuildShellLayoutHelpers(const ControllerSlots& slots, const VeskPage& vesk) {
     // The rows' gaps follow the halves' height only where a half is taller than the minimum panel: on a
     // shorter half the minimum gap would push its three rows out of it.
     engine::Object* half1 = &vesk.player1Rows;
@@ -160,10 +160,9 @@ void BuildShellLayoutHelpers(engine::Object& root, const VeskPage& vesk) {
         return half && half->layoutGroup() && half->layoutSize().y > SizeEditor_Rows::MINIMAL_PANEL_HEIGHT;
     };
     if (tallEnough(half1) && tallEnough(half2)) {
-        auto& rows =
-            ControllerSlot(root, "LayoutHelpers").CreateChild("RowGaps").AddComponent<SizeEditor_Rows>();
+        auto& rows = slots[Slot::LayoutHelpers].CreateChild("RowGaps").AddComponent<SizeEditor_Rows>();
         rows.panelPlayer1 = half1;
         rows.panelPlayer2 = half2;
     }
-    if (vesk.manager.effectsPanel) AddArrowsToTray(root, *vesk.manager.effectsPanel);
+    if (vesk.manager.effectsPanel) AddArrowsToTray(slots, *vesk.manager.effectsPanel);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/AppConfig.h"
+#include "design/ControllerSlots.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
@@ -16,9 +17,10 @@ struct VeskPage;
 // What the shell's design functions collect while they build, for the controllers that are bound last.
 class ShellDesign {
   public:
-    explicit ShellDesign(const AppConfig& config) : config(config) {}
+    ShellDesign(const AppConfig& config, const ControllerSlots& slots) : config(config), slots(slots) {}
 
     const AppConfig& config;
+    const ControllerSlots& slots;
     engine::Ref<engine::Object> background;
     std::array<engine::Ref<engine::Object>, 9> pages;  // by MenuManager::Pages
     std::vector<engine::Ref<engine::Text>> backgroundTexts;
@@ -56,10 +58,10 @@ void BuildPatchesPage(engine::Object& page, ShellDesign& shell);
 // The menu bar, the sub-menus and MenuManager.
 void BuildMenu(engine::Object& root, ShellDesign& shell);
 // The shell's controllers on their slots, bound to what the whole design built.
-void BindShellControllers(engine::Object& root, ShellDesign& shell);
+void BindShellControllers(ShellDesign& shell);
 // The shell's controllers on their slots before the pages are built, so that page designs can bind to them.
-void AddShellControllers(engine::Object& root);
+void AddShellControllers(const ControllerSlots& slots);
 // The release notes' controller on its slot.
 void BindPatchesDatabaze(engine::Object& slot, ShellDesign& shell);
 // Layout helpers on the variant board, where its design gives them something to do.
-void BuildShellLayoutHelpers(engine::Object& root, const VeskPage& vesk);
+void BuildShellLayoutHelpers(const ControllerSlots& slots, const VeskPage& vesk);

@@ -2,6 +2,7 @@
 
 #include "design/ControllerSlots.h"
 #include "design/match_aids/MatchAidsDesign.h"
+#include "design/shell/ShellDesign.h"
 #include "design/shell/ShellDesignWidgets.h"
 #include "design/tournament/FractionButtonDesign.h"
 #include "design/tournament/TournamentPictures.h"
@@ -209,10 +210,10 @@ void BuildGameScreen(Object& page, TurnajManager& m) {
 
 }  // namespace
 
-TurnajPage BuildTurnajPage(Object& page, ShellDesign&) {
+TurnajPage BuildTurnajPage(Object& page, ShellDesign& shell) {
     TournamentPictures::Register();
-    ControllerSlot(page, "TurnajDataManager").AddComponent<TurnajDataManager>();
-    TurnajManager& m = ControllerSlot(page, "TurnajManager").AddComponent<TurnajManager>();
+    shell.slots[Slot::TurnajDataManager].AddComponent<TurnajDataManager>();
+    TurnajManager& m = shell.slots[Slot::TurnajManager].AddComponent<TurnajManager>();
     page.AddComponent<engine::Image>(V::screenColor);
     BuildEndBar(page, m);
     Object& slot = BuildConfirmationScreen(page, m);

@@ -81,10 +81,10 @@ TEST_P(ServiceFault, NothingLostNothingTwiceNoStallNoToken) {
     config.liveScoreUrl = live.url();
     {
         FullApp app(config, 1, [](engine::Object& root) {
-            ControllerSlot(root, "CloudStoreManager").GetComponent<CloudStoreManager>()->firstRetry = 50ms;
+            root.Find("Controllers/CloudStoreManager")->GetComponent<CloudStoreManager>()->firstRetry = 50ms;
         });
         FrameLoop loop(*app.scene);
-        auto& api = *ControllerSlot(app.scene->root(), "BRAXO_API").GetComponent<BRAXO_API>();
+        auto& api = *app.scene->root().Find("Controllers/BRAXO_API")->GetComponent<BRAXO_API>();
         int committed = 0, notCommitted = 0;
         auto submit = [&](int k) {
             GameData record;
