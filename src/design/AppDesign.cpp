@@ -10,7 +10,9 @@
 #include "design/shell/ShellDesign.h"
 #include "design/shell/ShellValues.h"
 #include "design/tournament/TurnajPageDesign.h"
+#include "match_aids/CoinFlipManager.h"
 #include "records/CloudStoreManager.h"
+#include "shell/NastaveniManager.h"
 #include "shell/NoticeBoard.h"
 
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
@@ -38,14 +40,19 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& vesk = shell.page(Pages::Vesk);
     VeskPage veskParts = BuildVeskPage(vesk, slots, config);
     BuildVeskBoardActions(vesk, slots, config);
-    BuildVeskMatchAids(vesk, slots, config);
+    VeskMatchAids aids = BuildVeskMatchAids(vesk, veskParts.clockArea);
+    BindVeskMatchAids(veskParts.manager, aids);
     CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, slots, config);
     cloud.onProblem = [board = engine::Ref<NoticeBoard>(&notices)](const std::string& text) {
         if (board) board->Post(text);
     };
     engine::Object& kardel = shell.page(Pages::Kardel);
     BuildKardelPage(kardel, slots, config);
-    BuildKardelCoinPanel(kardel, slots, config);
+    CoinFlipManager& kardelCoin = BuildKardelCoinPanel(kardel);
+    // The settings controller opens both boards' coin panels at start-up.
+    auto& settings = *slots[Slot::NastaveniManager].GetComponent<NastaveniManager>();
+    settings.coinFlipController = aids.coin;
+    settings.coinFlipControllerKardel = kardelCoin;
 
     BuildNastaveniPage(shell.page(Pages::Nastaveni), shell);
     BuildInformacePage(shell.page(Pages::Informace), shell);

@@ -139,8 +139,16 @@ std::string Driver::Hold(std::string_view path, double seconds) {
 std::string Driver::Drag(std::string_view from, std::string_view to, int steps) {
     Vec2 start;
     if (auto error = TouchPoint(from, start); !error.empty()) return error;
+    // A finger sets off towards where it is going: the drag begins in the target's direction when the target
+    // can be found already (it may show only once the drag has begun), else sideways.
+    Vec2 heading{1, 0};
+    if (Object* target = Find(to, nullptr)) {
+        Vec2 d = target->worldBounds().Center() - start;
+        if (float length = d.Length(); length > 0) heading = {d.x / length, d.y / length};
+    }
+    const float reach = EventSystem::kDragThreshold + 1;
     PointerDown(start);
-    Vec2 past{start.x + EventSystem::kDragThreshold + 1, start.y};
+    Vec2 past{start.x + heading.x * reach, start.y + heading.y * reach};
     PointerMove(past);
     if (!scene_.events().dragging()) {
         PointerUp(past);

@@ -111,7 +111,7 @@ TEST(VeskBoardActionsDrop, TrayItemGoesBackToItsPlaceAndAreasShowOnlyDuringTheDr
     const size_t index = item.siblingIndex();
     engine::Vec2 start = item.worldBounds().Center();
     f.app.pointerDown(start);
-    f.app.pointerMove({start.x + 20, start.y});
+    f.app.pointerMove({start.x, start.y + 20});  // towards the board: a sideways start would scroll the tray
     f.app.pointerMove({start.x + 20, start.y + 200});
     for (int r = 0; r < 6; ++r) {
         EXPECT_TRUE(f.app.at(F::RowPath(r) + "/DropArea").activeSelf());
@@ -143,8 +143,8 @@ TEST(VeskBoardActionsDrop, TheTrayScrollsSidewaysUnderAFinger) {
     f.app.tap("Pages/Vesk/BtnEfekty");
     engine::Object& last = f.app.at(VeskActionsFixture::TrayItem("Dwimeritka"));
     ASSERT_GT(last.worldBounds().x, 1080) << "the last item starts off screen";
-    // A finger on the strip under the items pulls the tray to the left.
-    engine::Vec2 strip = f.app.at("Pages/Vesk/EffectsTray/Hint").worldBounds().Center();
+    // A finger on an item, moving sideways, pulls the tray to the left.
+    engine::Vec2 strip = f.app.at(VeskActionsFixture::TrayItem("NovaKarta")).worldBounds().Center();
     f.app.pointerDown(strip);
     for (int i = 1; i <= 10; ++i) f.app.pointerMove({strip.x - 200.0f * static_cast<float>(i), strip.y});
     f.app.pointerUp({strip.x - 2000, strip.y});

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr const char* kHalf1 = "Pages/Vesk/CenterPanel/ChessClock/Player1";
-constexpr const char* kHalf2 = "Pages/Vesk/CenterPanel/ChessClock/Player2";
+constexpr const char* kHalf1 = "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player1";
+constexpr const char* kHalf2 = "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player2";
 
 class ClockCues : public ::testing::Test {
   protected:

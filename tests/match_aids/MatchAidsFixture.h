@@ -14,10 +14,11 @@
 #include "support/TestApp.h"
 
 // The match aids as the app designs them, on a variant page and a classic page of their own, with the real
-// VeskManager on its slot. The variant page is shown; the classic page is hidden until a test shows it.
+// VeskManager on its slot. The variant page has only the centre panel and clock area that the board would
+// leave the clock. The variant page is shown; the classic page is hidden until a test shows it.
 struct MatchAidsApp {
     static constexpr const char* kVesk = "Pages/Vesk";
-    static constexpr const char* kClock = "Pages/Vesk/CenterPanel/ChessClock";
+    static constexpr const char* kClock = "Pages/Vesk/CenterPanel/ClockArea/ChessClock";
     static constexpr const char* kCountdown = "Pages/Vesk/CountdownPanel";
     static constexpr const char* kCoin = "Pages/Vesk/CoinPanel";
     static constexpr const char* kKardelCoin = "Pages/Kardel/CoinPanel";
@@ -33,10 +34,15 @@ struct MatchAidsApp {
         pages.Stretch();
         engine::Object& veskPage = pages.CreateChild("Vesk");
         veskPage.Stretch();
-        BuildVeskMatchAids(veskPage, slots, AppConfig{});
+        engine::Object& center = veskPage.CreateChild("CenterPanel");
+        center.SetAnchors({0, 0.5f}, {1, 0.5f});
+        center.SetSize({0, 360});
+        engine::Object& clockArea = center.CreateChild("ClockArea");
+        clockArea.SetSize({1080, 220});
+        BindVeskMatchAids(*vesk, BuildVeskMatchAids(veskPage, clockArea));
         engine::Object& kardelPage = pages.CreateChild("Kardel");
         kardelPage.Stretch();
-        BuildKardelCoinPanel(kardelPage, slots, AppConfig{});
+        BuildKardelCoinPanel(kardelPage);
         kardelPage.SetActive(false);
         app.frames(1);
     }

@@ -25,10 +25,10 @@ struct Step {
 
 class ChessClock : public ::testing::Test {
   protected:
-    static constexpr const char* kP1Text = "Pages/Vesk/CenterPanel/ChessClock/Player1/Time";
-    static constexpr const char* kP2Text = "Pages/Vesk/CenterPanel/ChessClock/Player2/Time";
-    static constexpr const char* kP1Bg = "Pages/Vesk/CenterPanel/ChessClock/Player1/Background";
-    static constexpr const char* kP2Bg = "Pages/Vesk/CenterPanel/ChessClock/Player2/Background";
+    static constexpr const char* kP1Text = "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player1/Time";
+    static constexpr const char* kP2Text = "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player2/Time";
+    static constexpr const char* kP1Bg = "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player1/Background";
+    static constexpr const char* kP2Bg = "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player2/Background";
 
     void SetUp() override { m.ShowClockOnly(); }
 

@@ -1,6 +1,7 @@
 #include "board_classic/Drag.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelValues.h"
+#include "design/kit/Widgets.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 
@@ -25,30 +26,24 @@ constexpr TrayItem kItems[] = {
 
 // An icon lies directly under the centre panel: that is where its drag puts it back.
 engine::Object& Item(engine::Object& center, const TrayItem& item, float x) {
-    engine::Object& o = center.CreateChild(item.name);
-    o.SetLocalPosition({x, 0, 0});
-    o.SetSize(v::trayItem);
-    auto& face = o.AddComponent<engine::Image>(engine::Color{1, 1, 1, 0.12f}, true);
-    face.cornerRadius = 20;
-    face.outline = {1, 1, 1, 0.5f};
-    face.outlineWidth = 3;
+    engine::Object& o = kit::Box(center, {.name = item.name,
+                                          .place = kit::Centred(v::trayItem, {x, 0, 0}),
+                                          .colour = engine::Color{1, 1, 1, 0.12f},
+                                          .corner = 20,
+                                          .catchesPointer = true});
+    o.image()->outline = {1, 1, 1, 0.5f};
+    o.image()->outlineWidth = 3;
     o.AddComponent<Drag>().toDrop = item.kind;
 
-    engine::Object& glyph = o.CreateChild("Icon");
-    glyph.SetAnchors({0.5f, 0}, {0.5f, 0});
-    glyph.SetPivot({0.5f, 0});
-    glyph.SetLocalPosition({0, 8, 0});
-    glyph.SetSize({v::trayGlyph, v::trayGlyph});
-    glyph.AddComponent<engine::Image>(engine::Color{1, 1, 1, 1}, false).picture = item.picture;
+    engine::Object& glyph = kit::Box(o, {.name = "Icon",
+                                         .place = kit::At({0.5f, 0}, {v::trayGlyph, v::trayGlyph}, {0, 8, 0}),
+                                         .colour = engine::Color{1, 1, 1, 1}});
+    glyph.image()->picture = item.picture;
 
-    engine::Object& label = o.CreateChild("Label");
-    label.SetAnchors({0, 1}, {1, 1});
-    label.SetPivot({0.5f, 1});
-    label.SetLocalPosition({0, -6, 0});
-    label.SetSize({0, 56});
-    auto& text = label.AddComponent<engine::Text>(item.label, v::trayLabelFont, engine::Color{1, 1, 1, 1});
-    text.bold = true;
-    text.wrap = false;
+    kit::Label(o,
+               {.place = kit::BottomBand(6, 56),
+                .text = item.label,
+                .style = {.fontSize = v::trayLabelFont, .colour = engine::Color{1, 1, 1, 1}, .bold = true}});
     return o;
 }
 

@@ -1,24 +1,31 @@
-#include <string>
-
 #include "board_variant/DragVesk.h"
 #include "board_variant/VeskManager.h"
 #include "design/board_variant/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskValues.h"
+#include "design/kit/Widgets.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Layout.h"
 #include "engine/LayoutGroup.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "shell/ArrowsHiderController.h"
+#include "shell/TrayItemDrag.h"
 
-using engine::Vec2;
-using engine::Vec3;
+using engine::Object;
 using Kind = VeskManager::toDrop;
 
 namespace {
 
-constexpr Vec2 kItem{200, 240};
-constexpr float kTrayHeight = 400;
-constexpr float kStripHeight = 124;  // under the items: scrolls the tray, holds the close control
+// The open tray takes the chess clock's room between the two players' totals, so both stay readable.
+constexpr float kTrayHeight = VeskValues::clockAreaHeight;
+constexpr float kInset = 10;
+constexpr engine::Vec2 kItem{180, kTrayHeight - 2 * kInset};
+constexpr float kItemGap = 12;
+constexpr float kEndControl = 110;  // the arrows and the close control: a finger's width
+constexpr float kCloseWidth = 130;
 constexpr Color32 kTray{30, 30, 36, 235};
+constexpr Color32 kArrow{0, 0, 0, 170};
 
 struct TrayItem {
     const char* name;
@@ -48,103 +55,167 @@ bool LightFace(Color32 c) {
     return c.r + c.g + c.b > 600;
 }
 
-engine::Object& Item(engine::Object& content, const TrayItem& item) {
-    engine::Object& o = vesk_ui::Box(content, item.name, {}, kItem, item.colour);
-    o.GetComponent<engine::Image>()->outline = {0, 0, 0, 0.6f};
-    o.GetComponent<engine::Image>()->outlineWidth = 3;
-    o.AddComponent<DragVesk>().toDrop = item.kind;
+Object& Item(Object& content, const TrayItem& item, engine::ScrollView& tray) {
+    Object& o = kit::Box(content, {.name = item.name,
+                                   .place = kit::Centred(kItem),
+                                   .colour = item.colour,
+                                   .corner = 14,
+                                   .catchesPointer = true});
+    auto& face = *o.image();
+    face.outline = {0, 0, 0, 0.6f};
+    face.outlineWidth = 3;
+    // The gesture first: it takes the drag and hands a lift on to the item's own handler.
+    auto& gesture = o.AddComponent<TrayItemDrag>();
+    auto& drag = o.AddComponent<DragVesk>();
+    drag.toDrop = item.kind;
+    gesture.tray = tray;
+    gesture.lift = drag;
+
     Color32 ink = LightFace(item.colour) ? Konstanty::BLACK : Konstanty::WHITE;
-    auto& label = vesk_ui::Label(o, "Label", item.label, {0, -74, 0}, {kItem.x - 12, 84}, 28, ink);
-    label.GetComponent<engine::Text>()->bold = true;
-    if (*item.glyph) vesk_ui::Label(o, "Glyph", item.glyph, {0, 34, 0}, {kItem.x - 12, 120}, 60, ink);
+    kit::Label(o, {.place = kit::TopBand(6, 72, 6),
+                   .text = item.label,
+                   .style = {.fontSize = 28, .colour = ink, .bold = true, .wrap = true}});
+    if (*item.glyph)
+        kit::Label(o, {.name = "Glyph",
+                       .place = kit::BottomBand(8, 100, 6),
+                       .text = item.glyph,
+                       .style = {.fontSize = 60, .colour = ink}});
     return o;
 }
 
 // The last played card, shown on its own tray item: what a LAST_CARD drop will lay.
-void LastCardFace(engine::Object& item, VeskManager& manager) {
-    engine::Object& hero = vesk_ui::Box(item, "Hero", {0, 20, 0}, {110, 110}, Konstanty::GOLD, false);
-    hero.GetComponent<engine::Image>()->cornerRadius = 55;
+void LastCardFace(Object& item, VeskManager& manager) {
+    const auto middle = kit::Centred({110, 96}, {0, 22, 0});
+    Object& hero = kit::Box(item, {.name = "Hero",
+                                   .place = kit::Centred({96, 96}, {0, 22, 0}),
+                                   .colour = Konstanty::GOLD,
+                                   .corner = 48});
     hero.SetActive(false);
-    auto& power = vesk_ui::Label(item, "Power", "–", {0, 20, 0}, {110, 100}, 72);
-    power.GetComponent<engine::Text>()->bold = true;
-    engine::Object& demotivace =
-        vesk_ui::Label(item, "Demotivace", "Demotivace", {0, 20, 0}, {190, 80}, 30, {70, 19, 91, 255});
-    demotivace.SetActive(false);
+    engine::Text& power = kit::Label(
+        item, {.name = "Power", .place = middle, .text = "–", .style = {.fontSize = 72, .bold = true}});
+    engine::Text& demotivace =
+        kit::Label(item, {.name = "Demotivace",
+                          .place = kit::Centred({kItem.x - 12, 80}, {0, 22, 0}),
+                          .text = "Demotivace",
+                          .style = {.fontSize = 30, .colour = Color32{70, 19, 91, 255}}});
+    demotivace.object().SetActive(false);
 
     struct Marker {
         const char* name;
         const char* text;
-        engine::Ref<engine::Object>* field;
+        engine::Ref<Object>* field;
     };
     const Marker markers[] = {
         {"Hand", "Po", &manager.lastPlayedCardHand}, {"Horn", "Pi", &manager.lastPlayedCardHorn},
         {"Plus", "+1", &manager.lastPlayedCardPlus}, {"Imunita", "Im", &manager.lastPlayedCardImunity},
         {"Quen", "Qu", &manager.lastPlayedCardQuen},
     };
-    float x = -76;
+    constexpr float badge = 32;
+    float x = -2 * (badge + 2);
     for (const auto& m : markers) {
-        engine::Object& badge = vesk_ui::Box(item, m.name, {x, 96, 0}, {36, 36}, {35, 35, 35, 255}, false);
-        vesk_ui::Label(badge, "Text", m.text, {}, {36, 36}, 20, Konstanty::WHITE);
-        badge.SetActive(false);
-        *m.field = badge;
-        x += 38;
+        kit::PlateParts plate = kit::Plate(item, {.name = m.name,
+                                                  .place = kit::At({0.5f, 1}, {badge, badge}, {x, -6, 0}),
+                                                  .text = m.text,
+                                                  .colour = Color32{35, 35, 35, 255},
+                                                  .corner = 6,
+                                                  .textStyle = {.fontSize = 20, .colour = Konstanty::WHITE},
+                                                  .startsHidden = true});
+        *m.field = plate.object;
+        x += badge + 2;
     }
-    manager.lastPlayedCardPower = *power.GetComponent<engine::Text>();
-    manager.lastPlayedCardDemotivace = demotivace;
+    manager.lastPlayedCardPower = power;
+    manager.lastPlayedCardDemotivace = demotivace.object();
     manager.lastPlayedCardHeroImage = hero;
+}
+
+// Buttons at the ends of the tray that move it by one item a tap; shown only while there is more that way.
+void AddArrows(Object& tray, engine::ScrollView& view, Object& content) {
+    engine::LayoutTree(content);
+    const float travel = content.layoutSize().x - tray.layoutSize().x;
+    if (travel <= 0) return;
+    const float step = kItem.x + kItemGap;
+    engine::Ref<engine::ScrollView> ref = view;
+    auto arrow = [&](const char* name, const char* glyph, bool left) {
+        float x = left ? 0 : -(kCloseWidth + 2 * kInset);
+        kit::ButtonParts parts = kit::Button(
+            tray, {.name = name,
+                   .place = kit::At({left ? 0.0f : 1.0f, 0.5f}, {kEndControl, kItem.y}, {x, 0, 0}),
+                   .caption = glyph,
+                   .onClick =
+                       [ref, step, left] {
+                           if (ref) ref->ScrollBy({left ? step : -step, 0});
+                       },
+                   .colour = kArrow,
+                   .corner = 16,
+                   .captionStyle = {.fontSize = 64, .colour = Konstanty::WHITE, .bold = true}});
+        return &parts.object;
+    };
+    Object* left = arrow("SipkaVlevo", "◀", true);
+    Object* right = arrow("SipkaVpravo", "▶", false);
+    left->SetActive(false);  // the tray opens at its left end
+
+    auto& arrows = tray.AddComponent<ArrowsHiderController>();
+    arrows.goSipkaVlevo = left;
+    arrows.goSipkaVpravo = right;
+    arrows.goPanel = content;
+    // The content starts at x = 0, its left end; a unit of slack keeps the ends free of arrows.
+    arrows.maxLocalPositionX = -1;
+    arrows.minLocalPositionX = -travel + 1;
+    engine::Ref<ArrowsHiderController> hider = arrows;
+    view.onValueChanged = [hider](engine::Vec2) {
+        if (hider) hider->OnScrollpanelValueChanged();
+    };
 }
 
 }  // namespace
 
 engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
     engine::Ref<VeskManager> ref = manager;
-    // The control that opens the tray, in the centre panel's left margin beside the chess clock; the open
-    // tray lies over it.
-    auto [open, openCaption] = vesk_ui::ButtonWithCaption(parent, "BtnEfekty", "Efekty", {4, 0, 0},
-                                                          {112, 200}, {216, 140, 13, 255}, [ref] {
-                                                              if (ref) ref->OpenEffects();
-                                                          });
-    open.SetAnchors({0, 0.5f}, {0, 0.5f});
-    open.SetPivot({0, 0.5f});
-    openCaption.object().Stretch(2, 4, 2, 4);
-    openCaption.fontSize = 26;
-    engine::Object& tray = parent.CreateChild("EffectsTray");
-    tray.SetAnchors({0, 0.5f}, {1, 0.5f});
-    tray.SetSize({0, kTrayHeight});
-    tray.AddComponent<engine::Image>(kTray.ToColor());
+    const kit::Placement band{.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, kTrayHeight}};
+    // The control that opens the tray, at the left end of the clock's room; the open tray lies over it.
+    kit::Button(parent, {.name = "BtnEfekty",
+                         .place = kit::At({0, 0.5f}, {112, 200}, {4, 0, 0}),
+                         .caption = "Efekty",
+                         .onClick =
+                             [ref] {
+                                 if (ref) ref->OpenEffects();
+                             },
+                         .colour = Color32{216, 140, 13, 255},
+                         .captionStyle = {.fontSize = 26, .colour = Konstanty::WHITE, .bold = true},
+                         .captionMargins = {2, 4, 2, 4}});
+    Object& tray =
+        kit::Box(parent, {.name = "EffectsTray", .place = band, .colour = kTray, .catchesPointer = true});
 
-    engine::Object& content = tray.CreateChild("TrayContent");
-    content.SetAnchors({0, 0}, {0, 0});
-    content.SetPivot({0, 0});
-    content.SetLocalPosition({0, 6, 0});
-    content.SetSize({100, kTrayHeight - kStripHeight});
+    Object& content = tray.CreateChild("TrayContent");
+    kit::Apply(content, {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {100, 0}});
     auto& row = content.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
-    row.padding = {16, 16, 8, 8};
-    row.spacing = 14;
+    // The right end keeps clear of the close control, so the last item can be scrolled out from under it.
+    row.padding = {16, kCloseWidth + 2 * kInset + 6, kInset, kInset};
+    row.spacing = kItemGap;
     row.fitWidth = true;
     row.alignment = {0, 0.5f};
-    for (const auto& item : kItems) {
-        engine::Object& o = Item(content, item);
-        if (item.kind == Kind::LAST_CARD) LastCardFace(o, manager);
-    }
     auto& scroll = tray.AddComponent<engine::ScrollView>();
     scroll.content = content;
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.mask = true;
+    for (const auto& item : kItems) {
+        Object& o = Item(content, item, scroll);
+        if (item.kind == Kind::LAST_CARD) LastCardFace(o, manager);
+    }
 
-    auto& hint = vesk_ui::Label(tray, "Hint", "◀  táhni efekt na řadu, posouvej zde  ▶", {-120, 0, 0},
-                                {760, kStripHeight - 20}, 32, Konstanty::WHITE);
-    hint.SetAnchors({0.5f, 1}, {0.5f, 1});
-    hint.SetPivot({0.5f, 1});
-    engine::Object& close =
-        vesk_ui::Button(tray, "Zavrit", "Zavřít", {-20, -8, 0}, {220, 110}, Konstanty::RED, [ref] {
-            if (ref) ref->CloseEffects();
-        });
-    close.SetAnchors({1, 1}, {1, 1});
-    close.SetPivot({1, 1});
+    kit::Button(tray, {.name = "Zavrit",
+                       .place = kit::At({1, 0.5f}, {kCloseWidth, kItem.y}, {-kInset, 0, 0}),
+                       .caption = "Zavřít",
+                       .onClick =
+                           [ref] {
+                               if (ref) ref->CloseEffects();
+                           },
+                       .colour = Konstanty::RED,
+                       .corner = 16,
+                       .captionStyle = {.fontSize = 32, .colour = Konstanty::WHITE, .bold = true}});
+    AddArrows(tray, scroll, content);
     tray.SetActive(false);
     manager.effectsPanel = tray;
-
     return tray;
 }

@@ -5,7 +5,7 @@
 
 #include "board_variant/VeskManager.h"
 #include "common/Konstanty.h"
-#include "design/ControllerSlots.h"
+#include "design/kit/Widgets.h"
 #include "design/match_aids/MatchAidsValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -16,138 +16,69 @@
 #include "match_aids/TimerBetwennRoundsController.h"
 #include "match_aids/TimerController.h"
 #include "match_aids/TimerManager.h"
-#include "shell/NastaveniManager.h"
 
 namespace {
 
 using engine::Object;
-
-engine::Color Col(Color32 c) {
-    return c.ToColor();
-}
-
-Object& Place(Object& parent, std::string name, engine::Vec2 anchor, engine::Vec3 position,
-              engine::Vec2 size) {
-    Object& o = parent.CreateChild(std::move(name));
-    o.SetAnchors(anchor, anchor);
-    o.SetLocalPosition(position);
-    o.SetSize(size);
-    return o;
-}
-
-engine::Text& Label(Object& parent, std::string name, std::string text, float fontSize, engine::Vec3 position,
-                    engine::Vec2 size) {
-    Object& o = Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
-    auto& label = o.AddComponent<engine::Text>(std::move(text), fontSize, Col(Konstanty::BLACK));
-    label.wrap = false;
-    return label;
-}
-
-Object& MakeButton(Object& parent, std::string name, std::string caption, engine::Vec3 position,
-                   std::function<void()> onClick) {
-    Object& o = Place(parent, std::move(name), {0.5f, 0.5f}, position, {380, 150});
-    auto& image = o.AddComponent<engine::Image>(Col(Konstanty::DARD_GREEN));
-    image.cornerRadius = 24;
-    o.AddComponent<engine::Button>(std::move(onClick));
-    Object& text = o.CreateChild("Text");
-    text.Stretch();
-    auto& label = text.AddComponent<engine::Text>(std::move(caption), 60, Col(Konstanty::WHITE));
-    label.bold = true;
-    return o;
-}
-
-// A hidden mark: bold white text on a rounded plate.
-Object& Plate(Object& parent, std::string name, engine::Vec2 anchor, engine::Vec3 position, engine::Vec2 size,
-              Color32 colour, const char* text, float fontSize) {
-    Object& plate = Place(parent, std::move(name), anchor, position, size);
-    plate.AddComponent<engine::Image>(Col(colour), false).cornerRadius = 14;
-    Object& label = plate.CreateChild("Text");
-    label.Stretch();
-    auto& caption = label.AddComponent<engine::Text>(text, fontSize, Col(Konstanty::WHITE));
-    caption.bold = true;
-    caption.wrap = false;
-    plate.SetActive(false);
-    return plate;
-}
-
-Object* FindNamed(Object& under, std::string_view name) {
-    Object* found = nullptr;
-    under.Visit([&](Object& o) {
-        if (!found && &o != &under && o.name() == name) found = &o;
-    });
-    return found;
-}
+namespace v = MatchAidsValues;
 
 // --- chess clock ---
 
 // One player's half of the clock: the marking background, the time, the running mark and the time-up
 // flash, turned for player 2 so that he reads it from across the table. The face moves the split between
 // the halves.
-ClockFace::Half BuildClockHalf(Object& clock, const char* name, bool player2, Object*& background) {
+ClockFace::Half BuildClockHalf(Object& clock, const char* name, bool player2,
+                               engine::Ref<Object>& background) {
     Object& half = clock.CreateChild(name);
-    half.SetAnchors({0, player2 ? 0.0f : 0.5f}, {1, player2 ? 0.5f : 1.0f});
-    half.SetSize({0, 0});
+    kit::Apply(
+        half,
+        {.anchorMin = {0, player2 ? 0.0f : 0.5f}, .anchorMax = {1, player2 ? 0.5f : 1.0f}, .size = {0, 0}});
     if (player2) half.SetLocalRotation({0, 0, 180});
 
-    background = &half.CreateChild("Background");
-    background->Stretch(6, 6, 6, 6);
-    auto& image = background->AddComponent<engine::Image>(Col(Konstanty::LIGHT_GREEN), false);
-    image.cornerRadius = 16;
-    background->SetActive(false);
-
-    Object& flash = half.CreateChild("Flash");
-    flash.Stretch(6, 6, 6, 6);
-    flash.AddComponent<engine::Image>(Col(MatchAidsValues::timeUpFlash), false).cornerRadius = 16;
+    const kit::Placement inside = kit::Filling({6, 6, 6, 6});
+    Object& marking = kit::Box(
+        half, {.name = "Background", .place = inside, .colour = Konstanty::LIGHT_GREEN, .corner = 16});
+    marking.SetActive(false);
+    background = marking;
+    Object& flash =
+        kit::Box(half, {.name = "Flash", .place = inside, .colour = v::timeUpFlash, .corner = 16});
     flash.SetActive(false);
 
-    Object& time = half.CreateChild("Time");
-    time.Stretch();
-    auto& label = time.AddComponent<engine::Text>("00:00", ClockFace::kStoppedFont, Col(Konstanty::BLACK));
-    label.bold = true;
-    label.wrap = false;
-
+    engine::Text& time = kit::Label(
+        half,
+        {.name = "Time", .text = "00:00", .style = {.fontSize = ClockFace::kStoppedFont, .bold = true}});
     // A plate at the half's outer corner, so the cue does not rest on the two greens alone.
-    Object& mark = Plate(half, "Running", {1, 0.5f}, {-14, 0, 0}, {150, 64}, Konstanty::BLACK, "▶ běží", 34);
-    mark.SetPivot({1, 0.5f});
-    return {half, label, mark, flash};
+    kit::PlateParts mark =
+        kit::Plate(half, {.name = "Running",
+                          .place = kit::At({1, 0.5f}, {150, 64}, {-14, 0, 0}),
+                          .text = "▶ běží",
+                          .textStyle = {.fontSize = 34, .colour = Konstanty::WHITE, .bold = true},
+                          .startsHidden = true});
+    return {half, time, mark.object, flash};
 }
 
-TimerManager& BuildChessClock(Object& veskPage) {
-    // The board leaves the clock a strip between both players' totals; without it, the whole centre panel.
-    Object* center = FindNamed(veskPage, "CenterPanel");
-    if (!center) {
-        // No centre panel at all: a strip of our own between the two halves.
-        center = &veskPage.CreateChild("CenterPanel");
-        center->SetAnchors({0, 0.5f}, {1, 0.5f});
-        center->SetSize({0, 240});
-    }
-    Object* room = center->FindChild("ClockArea");
-    if (!room) room = center;
-
-    Object& clock = room->CreateChild("ChessClock");
-    clock.Stretch(130, 4, 210, 4);  // clear of the effects tray's button (left) and the undo column (right)
-    auto& area = clock.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
-    area.cornerRadius = 20;
-    area.outline = Col(Konstanty::DARD_GREEN);
-    area.outlineWidth = 4;
+TimerManager& BuildChessClock(Object& clockArea) {
+    // Clear of the effects tray's button (left) and the undo column (right).
+    Object& clock = kit::Box(clockArea, {.name = "ChessClock",
+                                         .place = kit::Filling({130, 4, 210, 4}),
+                                         .colour = Konstanty::BEIGE,
+                                         .corner = 20,
+                                         .catchesPointer = true});
+    clock.image()->outline = kit::Colour(Konstanty::DARD_GREEN).value;
+    clock.image()->outlineWidth = 4;
 
     auto& timer = clock.AddComponent<TimerManager>();
     auto& face = clock.AddComponent<ClockFace>();
-    Object* background1 = nullptr;
-    Object* background2 = nullptr;
-    face.player2 = BuildClockHalf(clock, "Player2", true, background2);
-    face.player1 = BuildClockHalf(clock, "Player1", false, background1);
+    face.player2 = BuildClockHalf(clock, "Player2", true, timer.player2Background);
+    face.player1 = BuildClockHalf(clock, "Player1", false, timer.player1Background);
     timer.player2Text = face.player2.time;
     timer.player1Text = face.player1.time;
-    timer.player1Background = background1;
-    timer.player2Background = background2;
     timer.face = face;
 
-    Object& divider = clock.CreateChild("Divider");
-    divider.SetAnchors({0, 0.5f}, {1, 0.5f});
-    divider.SetSize({-24, 4});
-    divider.AddComponent<engine::Image>(Col(Konstanty::DARD_GREEN), false);
-    face.divider = divider;
+    face.divider =
+        kit::Box(clock, {.name = "Divider",
+                         .place = {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {-24, 4}},
+                         .colour = Konstanty::DARD_GREEN});
 
     engine::Ref<TimerManager> ref(timer);
     auto& pointer = clock.AddComponent<engine::PointerCallbacks>();
@@ -166,60 +97,82 @@ TimerManager& BuildChessClock(Object& veskPage) {
 
 struct CountdownBox {
     Object& box;
-    engine::Ref<engine::Text> time;
-    engine::Ref<engine::Text> round;
-    engine::Ref<engine::Object> paused;
+    engine::Text& time;
+    engine::Text& round;
 };
 
-// Title, coming round, time, paused mark and the pause and done buttons of a countdown, in a box.
-CountdownBox BuildCountdownBox(Object& panel, const char* name, const std::string& title,
-                               Countdown& countdown, const std::function<void()>& onDone,
-                               engine::Vec3 position) {
-    Object& box = Place(panel, name, {0.5f, 0.5f}, position, {900, 760});
-    auto& image = box.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
-    image.cornerRadius = 32;
+// Title, coming round, time, paused mark and the pause and done buttons of a countdown, in a box. The title
+// and round hold the top, the buttons and the paused mark the bottom; the time takes what the box has between
+// them, so the box may be as short as a 3:4 screen's half.
+CountdownBox BuildCountdownBox(Object& panel, const char* name, const kit::Placement& place,
+                               const std::string& title, Countdown& countdown, std::function<void()> onDone) {
+    Object& box = kit::Box(
+        panel,
+        {.name = name, .place = place, .colour = Konstanty::BEIGE, .corner = 32, .catchesPointer = true});
+    kit::Label(box, {.name = "Title",
+                     .place = kit::TopBand(16, 70, 30),
+                     .text = title,
+                     .style = {.fontSize = 56, .bold = true}});
+    engine::Text& round = kit::Label(box, {.name = "Round",
+                                           .place = kit::TopBand(90, 84, 30),
+                                           .text = {},
+                                           .style = {.fontSize = 72, .bold = true}});
+    engine::Text& time = kit::Label(box, {.name = "Time",
+                                          .place = kit::Filling({30, 180, 30, 236}),
+                                          .text = "00:00",
+                                          .style = {.fontSize = 160, .bold = true}});
 
-    Label(box, "Title", title, 64, {0, -310, 0}, {840, 90}).bold = true;
-    auto& round = Label(box, "Round", "", 80, {0, -210, 0}, {840, 100});
-    round.bold = true;
-    auto& time = Label(box, "Time", "00:00", 200, {0, -30, 0}, {840, 240});
-    time.bold = true;
-
-    Object& paused =
-        Plate(box, "Paused", {0.5f, 0.5f}, {0, 135, 0}, {420, 76}, Konstanty::RED, "❚❚ pozastaveno", 48);
-    countdown.pausedMarks.emplace_back(paused);
+    kit::PlateParts paused =
+        kit::Plate(box, {.name = "Paused",
+                         .place = kit::At({0.5f, 1}, {420, 64}, {0, -164, 0}),
+                         .text = "❚❚ pozastaveno",
+                         .colour = Konstanty::RED,
+                         .textStyle = {.fontSize = 44, .colour = Konstanty::WHITE, .bold = true},
+                         .startsHidden = true});
+    countdown.pausedMarks.emplace_back(paused.object);
 
     engine::Ref<Countdown> ref(countdown);
-    Object& pause = MakeButton(box, "BtnPause", "Pauza", {-210, 0, 0}, [ref] {
-        if (ref) ref->OnClickPause();
-    });
-    Object& done = MakeButton(box, "BtnDone", "Hotovo", {210, 0, 0}, onDone);
-    for (Object* button : {&pause, &done}) {
-        button->SetAnchors({0.5f, 1}, {0.5f, 1});
-        button->SetPivot({0.5f, 1});
-        button->SetLocalPosition({button->localPosition().x, -24, 0});
-    }
-    return {box, time, round, paused};
+    const kit::TextStyle caption{.fontSize = 60, .colour = Konstanty::WHITE, .bold = true};
+    kit::Button(box, {.name = "BtnPause",
+                      .place = kit::At({0.5f, 1}, {380, 130}, {-210, -20, 0}),
+                      .caption = "Pauza",
+                      .onClick =
+                          [ref] {
+                              if (ref) ref->OnClickPause();
+                          },
+                      .captionStyle = caption});
+    kit::Button(box, {.name = "BtnDone",
+                      .place = kit::At({0.5f, 1}, {380, 130}, {210, -20, 0}),
+                      .caption = "Hotovo",
+                      .onClick = std::move(onDone),
+                      .captionStyle = caption});
+    return {box, time, round};
 }
 
 // The dimmed panel under a countdown's boxes; it keeps the board underneath untouched.
-void DimPanel(Object& panel) {
-    panel.Stretch();
-    panel.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.55f});
+Object& DimPanel(Object& parent, const char* name) {
+    return kit::Overlay(parent, name, engine::Color{0, 0, 0, 0.55f});
+}
+
+// A box filling one half of the panel (the upper one, player 2's, or the lower one), with a margin.
+kit::Placement HalfOf(bool upper) {
+    constexpr float margin = 24;
+    return {.anchorMin = {0.5f, upper ? 0.0f : 0.5f},
+            .anchorMax = {0.5f, upper ? 0.5f : 1.0f},
+            .size = {900, -2 * margin}};
 }
 
 TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
-    Object& panel = veskPage.CreateChild("CountdownPanel");
-    DimPanel(panel);
+    Object& panel = DimPanel(veskPage, "CountdownPanel");
     auto& countdown = panel.AddComponent<TimerBetwennRoundsController>();
     engine::Ref<TimerBetwennRoundsController> ref(countdown);
     auto onDone = [ref] {
         if (ref) ref->OnClickDone();
     };
     // One box in each player's half, the upper one turned to player 2.
-    CountdownBox mine = BuildCountdownBox(panel, "Box", "Příprava na kolo", countdown, onDone, {0, 440, 0});
+    CountdownBox mine = BuildCountdownBox(panel, "Box", HalfOf(false), "Příprava na kolo", countdown, onDone);
     CountdownBox turned =
-        BuildCountdownBox(panel, "BoxPlayer2", "Příprava na kolo", countdown, onDone, {0, -440, 0});
+        BuildCountdownBox(panel, "BoxPlayer2", HalfOf(true), "Příprava na kolo", countdown, onDone);
     turned.box.SetLocalRotation({0, 0, 180});
     countdown.textTime = mine.time;
     countdown.textTimeTurned = turned.time;
@@ -231,57 +184,67 @@ TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
 // --- coin toss ---
 
 Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char* caption) {
-    Object& face = coin.CreateChild(name);
-    face.Stretch();
-    auto& image = face.AddComponent<engine::Image>(Col(colour), false);
-    image.cornerRadius = 240;
-    image.outline = Col(Konstanty::GOLD);
-    image.outlineWidth = 14;
-    Object& text = face.CreateChild("Text");
-    text.Stretch();
-    auto& label = text.AddComponent<engine::Text>(caption, 110, Col(Konstanty::WHITE));
-    label.bold = true;
-    label.wrap = false;
-    face.SetActive(false);
-    return face;
+    kit::PlateParts face =
+        kit::Plate(coin, {.name = name,
+                          .place = kit::Filling(),
+                          .text = caption,
+                          .colour = colour,
+                          .corner = 240,
+                          .textStyle = {.fontSize = 110, .colour = Konstanty::WHITE, .bold = true},
+                          .startsHidden = true});
+    face.object.image()->outline = kit::Colour(Konstanty::GOLD).value;
+    face.object.image()->outlineWidth = 14;
+    return face.object;
 }
 
+// The title keeps to the top; the coin and what is said under it keep to the middle, so that the panel reads
+// the same on any screen height.
 CoinFlipManager& BuildCoinPanel(Object& page, engine::Ref<TimerManager> clock) {
-    Object& panel = page.CreateChild("CoinPanel");
-    panel.Stretch();
-    panel.AddComponent<engine::Image>(Col(Konstanty::BEIGE));
+    Object& panel = kit::Box(
+        page,
+        {.name = "CoinPanel", .place = kit::Filling(), .colour = Konstanty::BEIGE, .catchesPointer = true});
     auto& flip = panel.AddComponent<CoinFlipManager>();
-    flip.time30forSec = MatchAidsValues::time30forSec;
-    flip.startRotateAngle = MatchAidsValues::startRotateAngle;
+    flip.time30forSec = v::time30forSec;
+    flip.startRotateAngle = v::startRotateAngle;
     flip.timerManager = clock;
     engine::Ref<CoinFlipManager> ref(flip);
     panel.AddComponent<engine::Button>([ref] {
         if (ref) ref->buttonClick();
     });
 
-    Label(panel, "Title", "Hod mincí", 90, {0, -640, 0}, {1000, 140}).bold = true;
+    kit::Label(panel, {.name = "Title",
+                       .place = kit::TopBand(60, 140),
+                       .text = "Hod mincí",
+                       .style = {.fontSize = 90, .bold = true}});
 
-    Object& coin = Place(panel, "Coin", {0.5f, 0.5f}, {0, -120, 0}, {480, 480});
-    flip.coin = coin;
     // Under the faces: a plain coin for the waiting panel, before the first toss shows a face.
-    auto& blank = coin.AddComponent<engine::Image>(Col(Konstanty::GOLD), false);
-    blank.cornerRadius = 240;
-    Object& mark = coin.CreateChild("Mark");
-    mark.Stretch();
-    mark.AddComponent<engine::Text>("?", 200, Col(Konstanty::WHITE)).bold = true;
+    Object& coin = kit::Box(panel, {.name = "Coin",
+                                    .place = kit::Centred({480, 480}, {0, -80, 0}),
+                                    .colour = Konstanty::GOLD,
+                                    .corner = 240});
+    flip.coin = coin;
+    kit::Label(
+        coin,
+        {.name = "Mark", .text = "?", .style = {.fontSize = 200, .colour = Konstanty::WHITE, .bold = true}});
     flip.coinP1 = BuildCoinFace(coin, "CoinP1", Konstanty::BLUE_UI, "Hráč 1");
     flip.coinP2 = BuildCoinFace(coin, "CoinP2", Konstanty::RED_UI, "Hráč 2");
 
-    Object& prompt = Place(panel, "TextTapToFlip", {0.5f, 0.5f}, {0, 300, 0}, {1000, 140});
-    prompt.AddComponent<engine::Text>("Klepni pro hod mincí", 72, Col(Konstanty::BLACK)).wrap = false;
-    flip.textTapToFlip = prompt;
+    engine::Text& prompt = kit::Label(panel, {.name = "TextTapToFlip",
+                                              .place = kit::Centred({1000, 140}, {0, 300, 0}),
+                                              .text = "Klepni pro hod mincí",
+                                              .style = {.fontSize = 72}});
+    flip.textTapToFlip = prompt.object();
 
-    Object& result = Place(panel, "PlayerStarts", {0.5f, 0.5f}, {0, 300, 0}, {1000, 260});
-    auto& starts = Label(result, "TextStarts", "Tento hráč vybírá", 84, {0, -40, 0}, {1000, 120});
-    starts.bold = true;
-    flip.textStarts = starts;
-    Label(result, "TextClose", "Klepni pro pokračování", 48, {0, 70, 0}, {1000, 80}).color =
-        Col(Konstanty::GRAY);
+    Object& result = panel.CreateChild("PlayerStarts");
+    kit::Apply(result, kit::Centred({1000, 260}, {0, 330, 0}));
+    flip.textStarts = kit::Label(result, {.name = "TextStarts",
+                                          .place = kit::Centred({1000, 120}, {0, -40, 0}),
+                                          .text = "Tento hráč vybírá",
+                                          .style = {.fontSize = 84, .bold = true}});
+    kit::Label(result, {.name = "TextClose",
+                        .place = kit::Centred({1000, 80}, {0, 70, 0}),
+                        .text = "Klepni pro pokračování",
+                        .style = {.fontSize = 48, .colour = Konstanty::GRAY}});
     flip.playerStarts = result;
     result.SetActive(false);
     return flip;
@@ -289,43 +252,37 @@ CoinFlipManager& BuildCoinPanel(Object& page, engine::Ref<TimerManager> clock) {
 
 }  // namespace
 
-void BuildVeskMatchAids(engine::Object& veskPage, const ControllerSlots& slots, const AppConfig&) {
-    TimerManager& clock = BuildChessClock(veskPage);
+VeskMatchAids BuildVeskMatchAids(engine::Object& veskPage, engine::Object& clockArea) {
+    TimerManager& clock = BuildChessClock(clockArea);
     TimerBetwennRoundsController& countdown = BuildRoundCountdown(veskPage);
     CoinFlipManager& coin = BuildCoinPanel(veskPage, clock);
-
-    if (auto* vesk = slots[Slot::VeskManager].GetComponent<VeskManager>()) {
-        vesk->timerManager = clock;
-        vesk->timerBetweenRounds = countdown;
-        vesk->coinFlipController = coin;
-        vesk->timeOfEachPlayer = MatchAidsValues::timeOfEachPlayer;
-        vesk->timeBeforeGame = MatchAidsValues::timeBeforeGame;
-        vesk->timeBetweenGame = MatchAidsValues::timeBetweenGame;
-    }
-    // The settings controller opens both boards' coin panels at start-up.
-    if (auto* settings = slots[Slot::NastaveniManager].GetComponent<NastaveniManager>())
-        settings->coinFlipController = coin;
+    return {clock, countdown, coin};
 }
 
-void BuildKardelCoinPanel(engine::Object& kardelPage, const ControllerSlots& slots, const AppConfig&) {
-    // The classic board has no clock to tell; its toss still ends the variant match's toss step.
-    CoinFlipManager& coin = BuildCoinPanel(kardelPage, nullptr);
-    if (auto* settings = slots[Slot::NastaveniManager].GetComponent<NastaveniManager>())
-        settings->coinFlipControllerKardel = coin;
+void BindVeskMatchAids(VeskManager& manager, const VeskMatchAids& aids) {
+    manager.timerManager = aids.clock;
+    manager.timerBetweenRounds = aids.countdown;
+    manager.coinFlipController = aids.coin;
+    manager.timeOfEachPlayer = v::timeOfEachPlayer;
+    manager.timeBeforeGame = v::timeBeforeGame;
+    manager.timeBetweenGame = v::timeBetweenGame;
+}
+
+CoinFlipManager& BuildKardelCoinPanel(engine::Object& kardelPage) {
+    // Its toss still ends the variant match's toss step.
+    return BuildCoinPanel(kardelPage, nullptr);
 }
 
 TimerController& BuildDeckBuildingCountdown(engine::Object& parent) {
-    Object& panel = parent.CreateChild("DeckCountdown");
-    DimPanel(panel);
+    Object& panel = DimPanel(parent, "DeckCountdown");
     auto& countdown = panel.AddComponent<TimerController>();
-    countdown.defaultTime = MatchAidsValues::defaultTime;
+    countdown.defaultTime = v::defaultTime;
     engine::Ref<TimerController> ref(countdown);
-    CountdownBox box = BuildCountdownBox(panel, "Box", "Stavění balíčků", countdown,
-                                         [ref] {
-                                             if (ref) ref->OnClickDone();
-                                         },
-                                         {0, 0, 0});
-    box.round->object().SetActive(false);
+    CountdownBox box =
+        BuildCountdownBox(panel, "Box", kit::Centred({900, 760}), "Stavění balíčků", countdown, [ref] {
+            if (ref) ref->OnClickDone();
+        });
+    box.round.object().SetActive(false);
     countdown.textTime = box.time;
     panel.SetActive(false);
     return countdown;

@@ -1,20 +1,14 @@
 #include "design/shell/ShellDesign.h"
 
-#include <functional>
-
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
 #include "design/board_variant/VeskPageDesign.h"
 #include "design/shell/ShellDesignWidgets.h"
 #include "design/shell/ShellValues.h"
 #include "engine/AudioSource.h"
-#include "engine/Button.h"
 #include "engine/Image.h"
-#include "engine/Layout.h"
 #include "engine/LayoutGroup.h"
-#include "engine/ScrollView.h"
 #include "match_aids/CoinFlipManager.h"
-#include "shell/ArrowsHiderController.h"
 #include "shell/CustomChangesManager.h"
 #include "shell/SizeEditor_Rows.h"
 #include "shell/TestManager.h"
@@ -22,71 +16,11 @@
 
 namespace {
 
-constexpr float kArrowWidth = 110;  // the smallest finger target
-
 engine::Text& TestLabel(engine::Object& parent, const char* name, float top) {
     engine::Text& label = ShellWidgets::Label(parent, name, "TESTOVÁNÍ", top, 140, 120);
     label.color = {0.85f, 0.1f, 0.1f, 0.18f};
     label.bold = true;
     return label;
-}
-
-// Arrows at the ends of a sideways-scrolling panel: buttons that move it by one item a tap, wide enough
-// for a finger.
-engine::Object& Arrow(engine::Object& view, const char* name, const char* glyph, bool left, float height,
-                      std::function<void()> onTap) {
-    engine::Object& arrow = view.CreateChild(name);
-    arrow.SetAnchors({left ? 0.0f : 1.0f, 0}, {left ? 0.0f : 1.0f, 0});
-    arrow.SetPivot({left ? 0.0f : 1.0f, 0});
-    arrow.SetSize({kArrowWidth, height});
-    arrow.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0.6f}).cornerRadius = 16;
-    arrow.AddComponent<engine::Button>(std::move(onTap));
-    engine::Object& text = arrow.CreateChild("Text");
-    text.Stretch();
-    text.AddComponent<engine::Text>(glyph, 64.0f, engine::Color{1, 1, 1, 1}).bold = true;
-    return arrow;
-}
-
-void AddArrowsToTray(const ControllerSlots& slots, engine::Object& tray) {
-    auto* scroll = tray.scrollView();
-    engine::Object* content = scroll ? scroll->content.get() : nullptr;
-    if (!content || !scroll->horizontal) return;
-    // Lay the tray out once to learn how far its content can travel.
-    bool wasActive = tray.activeSelf();
-    tray.SetActive(true);
-    engine::LayoutTree(tray);
-    tray.SetActive(wasActive);
-    float travel = content->layoutSize().x - tray.layoutSize().x;
-    if (travel <= 0) return;
-
-    float height = content->layoutSize().y;
-    // One item's pitch: its width and the gap to the next.
-    float step = content->childCount() ? content->children().front()->layoutSize().x : 0;
-    if (auto* group = content->layoutGroup()) step += group->spacing;
-    engine::Ref<engine::ScrollView> view = *scroll;
-    engine::Object& left = Arrow(tray, "SipkaVlevo", "◀", true, height, [view, step] {
-        if (view) view->ScrollBy({step, 0});
-    });
-    engine::Object& right = Arrow(tray, "SipkaVpravo", "▶", false, height, [view, step] {
-        if (view) view->ScrollBy({-step, 0});
-    });
-    left.SetLocalPosition({0, content->localPosition().y, 0});
-    right.SetLocalPosition({0, content->localPosition().y, 0});
-
-    auto& arrows =
-        slots[Slot::LayoutHelpers].CreateChild("EffectsTrayArrows").AddComponent<ArrowsHiderController>();
-    arrows.goSipkaVlevo = left;
-    arrows.goSipkaVpravo = right;
-    arrows.goPanel = *content;
-    // The content starts at x = 0, its left end; a unit of slack keeps the ends free of arrows.
-    arrows.maxLocalPositionX = -1;
-    arrows.minLocalPositionX = -travel + 1;
-    engine::Ref<ArrowsHiderController> ref = arrows;
-    auto previous = scroll->onValueChanged;
-    scroll->onValueChanged = [ref, previous](engine::Vec2 value) {
-        if (previous) previous(value);
-        if (ref) ref->OnScrollpanelValueChanged();
-    };
 }
 
 }  // namespace
@@ -164,5 +98,4 @@ void BuildShellLayoutHelpers(const ControllerSlots& slots, const VeskPage& vesk)
         rows.panelPlayer1 = half1;
         rows.panelPlayer2 = half2;
     }
-    if (vesk.manager.effectsPanel) AddArrowsToTray(slots, *vesk.manager.effectsPanel);
 }
