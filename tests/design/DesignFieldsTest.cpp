@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board_classic/CardController.h"
 #include "board_classic/KardelManager.h"
+#include "board_classic/history/KardelHistory.h"
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/SliderController.h"
 #include "board_variant/VeskManager.h"
@@ -17,6 +19,7 @@
 #include "match_aids/CoinFlipManager.h"
 #include "match_aids/Countdown.h"
 #include "match_aids/TimerBetwennRoundsController.h"
+#include "match_aids/TimerController.h"
 #include "match_aids/TimerManager.h"
 #include "records/GameDataManager.h"
 #include "shell/ArrowsHiderController.h"
@@ -28,6 +31,14 @@
 #include "shell/SizeEditor_Rows.h"
 #include "shell/TestovaniManager.h"
 #include "support/TestApp.h"
+#include "tournament/FractionIconController.h"
+#include "tournament/FractionSelectorController.h"
+#include "tournament/PlayerController.h"
+#include "tournament/PointsController.h"
+#include "tournament/TurnajDataManager.h"
+#include "tournament/TurnajGameScreen.h"
+#include "tournament/TurnajManager.h"
+#include "tournament/TurnajManagerUnused.h"
 
 // The whole app design, built once: every field of a controller that the design must set is set, on every
 // object that carries the controller. A renamed or moved object would otherwise leave an empty reference that
@@ -42,6 +53,10 @@ bool IsSet(const std::function<Signature>& f) {
 // A page of the menu needs its page; its sub-menu and its button's image or text may be missing.
 bool IsSet(const MenuManager::Page& p) {
     return p.pageGO.get() != nullptr;
+}
+// Where a board is kept between runs (the design is built with a data folder).
+bool IsSet(const std::filesystem::path& p) {
+    return !p.empty();
 }
 template <class T>
 bool IsSet(const engine::Ref<T>& r) {
@@ -96,7 +111,22 @@ FieldCase FieldWhenBuilt(std::string controller, std::string field, F C::*member
     return c;
 }
 
-// Not listed: fields documented as optional (NoticeBoard::givesWay, CoinFlipManager::timerManager), the
+// A controller with nothing for the design to set, which must still be there.
+template <class C>
+FieldCase Carried(std::string controller) {
+    return {std::move(controller), "present", [](engine::Object& root) {
+                Count n;
+                root.Visit([&](engine::Object& o) {
+                    for (auto& c : o.components())
+                        if (dynamic_cast<C*>(c.get())) ++n.carriers;
+                });
+                return n;
+            }};
+}
+
+// Not listed: fields documented as optional (NoticeBoard::givesWay, CoinFlipManager::timerManager,
+// TurnajManager's banScreenContent, pickScreenContent and gameScreenView, TurnajManagerUnused::dataDir and
+// onTableBuilt), the
 // testing toggle's (TestovaniManager::testovaniButtonGO, testovaniText: the toggle has no behaviour and no
 // object yet), and DimensionTransfer, which no page uses.
 const std::vector<FieldCase>& Cases() {
@@ -142,6 +172,14 @@ const std::vector<FieldCase>& Cases() {
         Field("VeskHistory", "historyPanel", &VeskHistory::historyPanel),
         Field("VeskHistory", "historyList", &VeskHistory::historyList),
         Field("VeskHistory", "entryPrefab", &VeskHistory::entryPrefab),
+        Field("VeskHistory", "saveFile", &VeskHistory::saveFile),
+        Field("KardelHistory", "undoButton", &KardelHistory::undoButton),
+        Field("KardelHistory", "redoButton", &KardelHistory::redoButton),
+        Field("KardelHistory", "editorUndoButton", &KardelHistory::editorUndoButton),
+        Field("KardelHistory", "historyPanel", &KardelHistory::historyPanel),
+        Field("KardelHistory", "historyList", &KardelHistory::historyList),
+        Field("KardelHistory", "entryPrefab", &KardelHistory::entryPrefab),
+        Field("KardelHistory", "saveFile", &KardelHistory::saveFile),
         Field("CardEditControllerVesk", "powerText", &CardEditControllerVesk::powerText),
         Field("CardEditControllerVesk", "zesileniText", &CardEditControllerVesk::zesileniText),
         Field("CardEditControllerVesk", "stitGameObject", &CardEditControllerVesk::stitGameObject),
@@ -218,6 +256,74 @@ const std::vector<FieldCase>& Cases() {
         Field("TestovaniManager", "testovaniTextNaPozadi1", &TestovaniManager::testovaniTextNaPozadi1),
         Field("TestovaniManager", "testovaniTextNaPozadi2", &TestovaniManager::testovaniTextNaPozadi2),
         Field("TestovaniManager", "testovaniTextNaPozadiHome", &TestovaniManager::testovaniTextNaPozadiHome),
+        Field("TurnajManager", "newTournamentConfirmationScreen",
+              &TurnajManager::newTournamentConfirmationScreen),
+        Field("TurnajManager", "chooseGameTypeScreen", &TurnajManager::chooseGameTypeScreen),
+        Field("TurnajManager", "enterPlayerNameScreen", &TurnajManager::enterPlayerNameScreen),
+        Field("TurnajManager", "ChooseFractionsScreen", &TurnajManager::ChooseFractionsScreen),
+        Field("TurnajManager", "FractionBanScreen", &TurnajManager::FractionBanScreen),
+        Field("TurnajManager", "ChooseFractionForGameScreen", &TurnajManager::ChooseFractionForGameScreen),
+        Field("TurnajManager", "FractionSelectionSummaryScreen",
+              &TurnajManager::FractionSelectionSummaryScreen),
+        Field("TurnajManager", "DeckCreationTimerScreen", &TurnajManager::DeckCreationTimerScreen),
+        Field("TurnajManager", "GameScreen", &TurnajManager::GameScreen),
+        Field("TurnajManager", "nameInputField", &TurnajManager::nameInputField),
+        Field("TurnajManager", "enterNameText", &TurnajManager::enterNameText),
+        Field("TurnajManager", "chooseFractionsTextPlayer1", &TurnajManager::chooseFractionsTextPlayer1),
+        Field("TurnajManager", "nickTextPlayer1", &TurnajManager::nickTextPlayer1),
+        Field("TurnajManager", "fractionSelectorControllersPlayer1",
+              &TurnajManager::fractionSelectorControllersPlayer1),
+        Field("TurnajManager", "chooseFractionsTextPlayer2", &TurnajManager::chooseFractionsTextPlayer2),
+        Field("TurnajManager", "nickTextPlayer2", &TurnajManager::nickTextPlayer2),
+        Field("TurnajManager", "fractionSelectorControllersPlayer2",
+              &TurnajManager::fractionSelectorControllersPlayer2),
+        Field("TurnajManager", "playerIsBanningText", &TurnajManager::playerIsBanningText),
+        Field("TurnajManager", "nickText", &TurnajManager::nickText),
+        Field("TurnajManager", "fractionSelectorControllersBan",
+              &TurnajManager::fractionSelectorControllersBan),
+        Field("TurnajManager", "fractionSelectorControllersChooseForGame",
+              &TurnajManager::fractionSelectorControllersChooseForGame),
+        Field("TurnajManager", "playerIsChoosingText", &TurnajManager::playerIsChoosingText),
+        Field("TurnajManager", "nickText2", &TurnajManager::nickText2),
+        Field("TurnajManager", "fractionIconController1", &TurnajManager::fractionIconController1),
+        Field("TurnajManager", "fractionIconController2", &TurnajManager::fractionIconController2),
+        Field("TurnajManager", "nickText3Player1", &TurnajManager::nickText3Player1),
+        Field("TurnajManager", "nickText3Player2", &TurnajManager::nickText3Player2),
+        Field("TurnajManager", "deckCreationTimer", &TurnajManager::deckCreationTimer),
+        Carried<TurnajDataManager>("TurnajDataManager"),
+        Field("TurnajGameScreen", "nickTexts", &TurnajGameScreen::nickTexts),
+        Field("TurnajGameScreen", "bannedTexts", &TurnajGameScreen::bannedTexts),
+        Field("TurnajGameScreen", "matchLengthTexts", &TurnajGameScreen::matchLengthTexts),
+        Field("TurnajGameScreen", "pickedIcons", &TurnajGameScreen::pickedIcons),
+        Field("FractionSelectorController", "connectedControllers",
+              &FractionSelectorController::connectedControllers),
+        Field("FractionSelectorController", "ButtonImage", &FractionSelectorController::ButtonImage),
+        Field("FractionSelectorController", "ButtonText", &FractionSelectorController::ButtonText),
+        Field("FractionSelectorController", "cross", &FractionSelectorController::cross),
+        Field("FractionSelectorController", "check", &FractionSelectorController::check),
+        Field("FractionSelectorController", "circle", &FractionSelectorController::circle),
+        Field("FractionIconController", "ButtonImage", &FractionIconController::ButtonImage),
+        Field("FractionIconController", "ButtonText", &FractionIconController::ButtonText),
+        Field("TurnajManagerUnused", "container", &TurnajManagerUnused::container),
+        Field("TurnajManagerUnused", "playerEdit", &TurnajManagerUnused::playerEdit),
+        Field("TurnajManagerUnused", "pointsEdit", &TurnajManagerUnused::pointsEdit),
+        Field("TurnajManagerUnused", "newPlayerEdit", &TurnajManagerUnused::newPlayerEdit),
+        Field("TurnajManagerUnused", "crossPrefab", &TurnajManagerUnused::crossPrefab),
+        Field("TurnajManagerUnused", "playerPrefab", &TurnajManagerUnused::playerPrefab),
+        Field("TurnajManagerUnused", "pointsPrefab", &TurnajManagerUnused::pointsPrefab),
+        Field("TurnajManagerUnused", "pointsSumPrefab", &TurnajManagerUnused::pointsSumPrefab),
+        Field("TurnajManagerUnused", "blankPrefab", &TurnajManagerUnused::blankPrefab),
+        Field("TurnajManagerUnused", "inputFieldNewPlayerName",
+              &TurnajManagerUnused::inputFieldNewPlayerName),
+        Field("TurnajManagerUnused", "inputFieldPlayerEditName",
+              &TurnajManagerUnused::inputFieldPlayerEditName),
+        Field("TurnajManagerUnused", "textNoPlayer", &TurnajManagerUnused::textNoPlayer),
+        Field("TurnajManagerUnused", "textPointsEdit", &TurnajManagerUnused::textPointsEdit),
+        Field("TurnajManagerUnused", "textPlayerRowName", &TurnajManagerUnused::textPlayerRowName),
+        Field("TurnajManagerUnused", "textPlayerColName", &TurnajManagerUnused::textPlayerColName),
+        // The table's cells, made from the templates above for the two players the suite enters.
+        Field("PlayerController", "nameGameObject", &PlayerController::nameGameObject),
+        Field("PointsController", "pointsText", &PointsController::pointsText),
         Field("NoticeBoard", "noticePanel", &NoticeBoard::noticePanel),
         Field("NoticeBoard", "lineTemplate", &NoticeBoard::lineTemplate),
     };
@@ -233,6 +339,13 @@ class DesignFields : public ::testing::TestWithParam<std::size_t> {
         config.dataDir = app->dataDir();
         BuildAppDesign(app->scene, config);
         app->frames(1);  // the creation steps, which wire what a controller takes from its neighbours
+        // Two players in the round-robin table, so that its cells are made from the design's templates.
+        TurnajManagerUnused& table = *TurnajManagerUnused::instance;
+        for (const char* name : {"Jana", "Petr"}) {
+            table.inputFieldNewPlayerName->SetText(name);
+            table.AddNewPlayer();
+        }
+        app->frames(1);
     }
     static void TearDownTestSuite() {
         delete app;
