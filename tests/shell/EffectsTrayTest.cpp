@@ -123,3 +123,19 @@ TEST(EffectsTray, TheFirstMovementOfADragOnAnItemScrollsTheTrayOrLiftsTheItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The classic board's tray icons lie between its totals too.
+TEST(EffectsTray, ClassicTrayIconsLeaveBothTotalsReadable) {
+    WholeApp w;
+    w.app.tap("MenuBar/BtnKardel");
+    const std::string center = "Pages/Kardel/CenterPanel/";
+    for (const char* icon : {"NovaKarta", "Pocasi", "Roh", "Jasno"})
+        for (const char* total : {"Player1Sum", "Player2Sum"})
+            EXPECT_FALSE(
+                Overlap(w.app.at(center + icon).worldBounds(), w.app.at(center + total).worldBounds()))
+                << icon << " over " << total;
+}
+
+}  // namespace

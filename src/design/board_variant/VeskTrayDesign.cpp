@@ -3,6 +3,7 @@
 #include "design/board_variant/VeskBoardActionsDesign.h"
 #include "design/board_variant/VeskValues.h"
 #include "design/kit/Widgets.h"
+#include "design/match_aids/MatchAidsValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Layout.h"
@@ -17,12 +18,12 @@ using Kind = VeskManager::toDrop;
 
 namespace {
 
-// The open tray takes the chess clock's room between the two players' totals, so both stay readable.
+// The open tray takes the chess clock's place between the two players' totals, so both stay readable.
 constexpr float kTrayHeight = VeskValues::clockAreaHeight;
 constexpr float kInset = 10;
 constexpr engine::Vec2 kItem{180, kTrayHeight - 2 * kInset};
 constexpr float kItemGap = 12;
-constexpr float kEndControl = 110;  // the arrows and the close control: a finger's width
+constexpr float kEndControl = 110;  // the arrows: a finger's width
 constexpr float kCloseWidth = 130;
 constexpr Color32 kTray{30, 30, 36, 235};
 constexpr Color32 kArrow{0, 0, 0, 170};
@@ -171,7 +172,10 @@ void AddArrows(Object& tray, engine::ScrollView& view, Object& content) {
 
 engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
     engine::Ref<VeskManager> ref = manager;
-    const kit::Placement band{.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, kTrayHeight}};
+    const kit::Placement band{.anchorMin = {0, 0.5f},
+                              .anchorMax = {1, 0.5f},
+                              .pivot = {0, 0.5f},
+                              .size = {-MatchAidsValues::undoColumnMargin, kTrayHeight}};
     // The control that opens the tray, at the left end of the clock's room; the open tray lies over it.
     kit::Button(parent, {.name = "BtnEfekty",
                          .place = kit::At({0, 0.5f}, {112, 200}, {4, 0, 0}),
@@ -204,6 +208,11 @@ engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
         if (item.kind == Kind::LAST_CARD) LastCardFace(o, manager);
     }
 
+    // Items scrolled to the right pass under the close control's own opaque strip, not beside it.
+    kit::Box(tray, {.name = "CloseStrip",
+                    .place = kit::At({1, 0.5f}, {kCloseWidth + 2 * kInset, kTrayHeight}),
+                    .colour = Color32{kTray.r, kTray.g, kTray.b, 255},
+                    .catchesPointer = true});
     kit::Button(tray, {.name = "Zavrit",
                        .place = kit::At({1, 0.5f}, {kCloseWidth, kItem.y}, {-kInset, 0, 0}),
                        .caption = "Zavřít",

@@ -58,12 +58,12 @@ ClockFace::Half BuildClockHalf(Object& clock, const char* name, bool player2,
 }
 
 TimerManager& BuildChessClock(Object& clockArea) {
-    // Clear of the effects tray's button (left) and the undo column (right).
-    Object& clock = kit::Box(clockArea, {.name = "ChessClock",
-                                         .place = kit::Filling({130, 4, 210, 4}),
-                                         .colour = Konstanty::BEIGE,
-                                         .corner = 20,
-                                         .catchesPointer = true});
+    Object& clock =
+        kit::Box(clockArea, {.name = "ChessClock",
+                             .place = kit::Filling({v::effectsButtonMargin, 4, v::undoColumnMargin, 4}),
+                             .colour = Konstanty::BEIGE,
+                             .corner = 20,
+                             .catchesPointer = true});
     clock.image()->outline = kit::Colour(Konstanty::DARD_GREEN).value;
     clock.image()->outlineWidth = 4;
 

@@ -22,6 +22,11 @@ inline constexpr int time30forSec = 100;
 // down to 3 degrees. At least 10, or a slow-down takes off nothing.
 inline constexpr int startRotateAngle = 30;
 
+// The clock's room between the totals keeps the effects tray's button in its left margin and the undo column
+// in its right; the open effects tray takes the clock's place and leaves the undo column usable too.
+inline constexpr float effectsButtonMargin = 130;
+inline constexpr float undoColumnMargin = 210;
+
 // The flash of a run-out time: an alarm red light enough for the black time on it (contrast about 7:1).
 inline constexpr Color32 timeUpFlash{255, 96, 64, 255};
 
