@@ -3,7 +3,6 @@
 #include "design/board_variant/VeskBoardActionsDesign.h"
 #include "design/board_variant/VeskValues.h"
 #include "design/kit/Widgets.h"
-#include "design/match_aids/MatchAidsValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Layout.h"
@@ -172,10 +171,7 @@ void AddArrows(Object& tray, engine::ScrollView& view, Object& content) {
 
 engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
     engine::Ref<VeskManager> ref = manager;
-    const kit::Placement band{.anchorMin = {0, 0.5f},
-                              .anchorMax = {1, 0.5f},
-                              .pivot = {0, 0.5f},
-                              .size = {-MatchAidsValues::undoColumnMargin, kTrayHeight}};
+    const kit::Placement band{.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, kTrayHeight}};
     // The control that opens the tray, at the left end of the clock's room; the open tray lies over it.
     kit::Button(parent, {.name = "BtnEfekty",
                          .place = kit::At({0, 0.5f}, {112, 200}, {4, 0, 0}),

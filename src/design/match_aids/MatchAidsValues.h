@@ -23,7 +23,7 @@ inline constexpr int time30forSec = 100;
 inline constexpr int startRotateAngle = 30;
 
 // The clock's room between the totals keeps the effects tray's button in its left margin and the undo column
-// in its right; the open effects tray takes the clock's place and leaves the undo column usable too.
+// in its right.
 inline constexpr float effectsButtonMargin = 130;
 inline constexpr float undoColumnMargin = 210;
 
