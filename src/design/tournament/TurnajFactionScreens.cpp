@@ -11,8 +11,13 @@ namespace {
 // The ban and pick screens' buttons sit between the hint and the confirmation.
 constexpr float kOnePlayerGroupTop = 400;
 constexpr float kOnePlayerGroupBottom = 220;
-// In a half of the shared screens: the prompt and the nick take its top, the rest is the buttons'.
-constexpr float kHalfHeading = 200;
+// A half's heading: its title (or prompt) and the nick under it.
+constexpr float kTitleLine = 90, kNickLine = 80;
+constexpr float kChoiceBlock = kTitleLine + kNickLine + 20 + V::choiceButtonSize;
+constexpr float kSummaryBlock = kTitleLine + kNickLine + 10 + V::iconSize;
+constexpr engine::Vec2 Line(float height) {
+    return {980, height};
+}
 
 // One player acts at a time, on contents turned towards him.
 struct OnePlayerScreen {
@@ -49,18 +54,24 @@ void BuildChooseFractionsScreen(Object& page, TurnajManager& m) {
     m.ChooseFractionsScreen = s;
     for (int player = 0; player < 2; ++player) {
         Object& half = Half(s, player);
-        engine::Text& prompt = kit::Label(half, {.name = "Prompt",
-                                                 .place = kit::TopBand(20, 90, 50),
-                                                 .text = "Vyber frakce",
-                                                 .style = titleStyle});
+        Stack column(kChoiceBlock);
+        engine::Text& prompt =
+            kit::Label(half, {.name = "Prompt",
+                              .place = kit::Centred(Line(kTitleLine), {0, column.Next(kTitleLine), 0}),
+                              .text = "Vyber frakce",
+                              .style = titleStyle});
         engine::Text& nick =
-            kit::Label(half, {.name = "Nick", .place = kit::TopBand(110, 80, 50), .style = nickStyle});
-        FractionGroup group = BuildFractionGroup(half, {.name = "Fractions",
-                                                        .place = kit::Filling({.top = kHalfHeading}),
-                                                        .function = Function::STANDARD,
-                                                        .columns = 6,
-                                                        .buttonSize = V::choiceButtonSize,
-                                                        .gap = V::choiceButtonGap});
+            kit::Label(half, {.name = "Nick",
+                              .place = kit::Centred(Line(kNickLine), {0, column.Next(kNickLine, 20), 0}),
+                              .style = nickStyle});
+        const float grid = column.Next(V::choiceButtonSize);
+        FractionGroup group =
+            BuildFractionGroup(half, {.name = "Fractions",
+                                      .place = kit::Centred({1080, V::choiceButtonSize}, {0, grid, 0}),
+                                      .function = Function::STANDARD,
+                                      .columns = 6,
+                                      .buttonSize = V::choiceButtonSize,
+                                      .gap = V::choiceButtonGap});
         (player == 0 ? m.chooseFractionsTextPlayer1 : m.chooseFractionsTextPlayer2) = prompt;
         (player == 0 ? m.nickTextPlayer1 : m.nickTextPlayer2) = nick;
         (player == 0 ? m.fractionSelectorControllersPlayer1 : m.fractionSelectorControllersPlayer2) =
@@ -98,14 +109,17 @@ void BuildSummaryScreen(Object& page, TurnajManager& m) {
     m.FractionSelectionSummaryScreen = s;
     for (int player = 0; player < 2; ++player) {
         Object& half = Half(s, player);
+        Stack column(kSummaryBlock);
         kit::Label(half, {.name = "Title",
-                          .place = kit::TopBand(20, 80, 50),
+                          .place = kit::Centred(Line(kTitleLine), {0, column.Next(kTitleLine), 0}),
                           .text = player == 0 ? "Hráč 1 hraje" : "Hráč 2 hraje",
                           .style = titleStyle});
         engine::Text& nick =
-            kit::Label(half, {.name = "Nick", .place = kit::TopBand(100, 70, 50), .style = nickStyle});
-        // Centred in the room under the nick.
-        FractionIconController& icon = BuildFractionIcon(half, "Icon", V::iconSize, {0.5f, 0.5f}, {0, 90, 0});
+            kit::Label(half, {.name = "Nick",
+                              .place = kit::Centred(Line(kNickLine), {0, column.Next(kNickLine, 10), 0}),
+                              .style = nickStyle});
+        FractionIconController& icon =
+            BuildFractionIcon(half, "Icon", V::iconSize, {0.5f, 0.5f}, {0, column.Next(V::iconSize), 0});
         (player == 0 ? m.nickText3Player1 : m.nickText3Player2) = nick;
         (player == 0 ? m.fractionIconController1 : m.fractionIconController2) = icon;
     }

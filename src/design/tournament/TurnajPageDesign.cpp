@@ -19,10 +19,9 @@ using namespace TurnajScreens;
 
 // The deck screen's button keeps this much of the screen's bottom to itself, under the countdown.
 constexpr float kDeckButtonRoom = V::actionButtonHeight + 2 * 45;
-// The game screen's column in each half: the picked faction, then the banned one and the match length.
-constexpr float kGameHeading = 100;
-constexpr float kGameLine = 60;
-constexpr float kGameColumn = V::gameIconSize + 10 + kGameLine + 5 + kGameLine;
+// The game screen's column in each half: the nick, the picked faction, the banned one and the match length.
+constexpr float kGameNick = 80, kGameLine = 60;
+constexpr float kGameColumn = kGameNick + 10 + V::gameIconSize + 10 + kGameLine + 5 + kGameLine;
 
 void BuildEndBar(Object& page, TurnajManager& m) {
     Object& bar = kit::Box(
@@ -124,22 +123,22 @@ void BuildGameScreen(Object& page, TurnajManager& m) {
     Object& s = Screen(page, "Game");
     m.GameScreen = s;
     auto& view = s.AddComponent<TurnajGameScreen>();
-    // The column's offsets from the middle of the room under the nick.
-    const float room = kGameHeading / 2, columnTop = room - kGameColumn / 2;
-    const float bannedTop = columnTop + V::gameIconSize + 10, lengthTop = bannedTop + kGameLine + 5;
     for (size_t player = 0; player < 2; ++player) {
         Object& half = Half(s, static_cast<int>(player));
+        Stack column(kGameColumn);
         view.nickTexts[player] =
-            kit::Label(half, {.name = "Nick", .place = kit::TopBand(15, 80, 50), .style = titleStyle});
+            kit::Label(half, {.name = "Nick",
+                              .place = kit::Centred({980, kGameNick}, {0, column.Next(kGameNick, 10), 0}),
+                              .style = titleStyle});
         view.pickedIcons[player] = BuildFractionIcon(half, "Icon", V::gameIconSize, {0.5f, 0.5f},
-                                                     {0, columnTop + V::gameIconSize / 2, 0});
+                                                     {0, column.Next(V::gameIconSize, 10), 0});
         view.bannedTexts[player] =
             kit::Label(half, {.name = "Banned",
-                              .place = kit::Centred({980, kGameLine}, {0, bannedTop + kGameLine / 2, 0}),
+                              .place = kit::Centred({980, kGameLine}, {0, column.Next(kGameLine, 5), 0}),
                               .style = lineStyle});
         view.matchLengthTexts[player] =
             kit::Label(half, {.name = "MatchLength",
-                              .place = kit::Centred({980, kGameLine}, {0, lengthTop + kGameLine / 2, 0}),
+                              .place = kit::Centred({980, kGameLine}, {0, column.Next(kGameLine), 0}),
                               .style = lineStyle});
     }
     m.gameScreenView = view;

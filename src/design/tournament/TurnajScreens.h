@@ -22,6 +22,22 @@ inline const kit::TextStyle bodyStyle{.fontSize = V::bodySize, .colour = V::text
 inline const kit::TextStyle captionStyle{.fontSize = V::captionSize, .colour = V::lightText};
 inline constexpr engine::Vec2 actionSize{V::actionButtonWidth, V::actionButtonHeight};
 
+// Parts stacked one under another in a block `height` high, centred in its parent: a half keeps its
+// heading with what it heads, however tall the half is.
+class Stack {
+  public:
+    explicit Stack(float height) : top_(-height / 2) {}
+    // The centre's offset from the parent's middle of the next part, `height` high, and `gap` under it.
+    float Next(float height, float gap = 0) {
+        const float centre = top_ + height / 2;
+        top_ += height + gap;
+        return centre;
+    }
+
+  private:
+    float top_;
+};
+
 // A handler of the manager, safe to call after the page is gone.
 template <class F>
 std::function<void()> Call(TurnajManager& manager, F f) {
