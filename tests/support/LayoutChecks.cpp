@@ -67,12 +67,27 @@ double Contrast(engine::Color a, engine::Color b) {
 }
 
 engine::Color GroundOf(const engine::Object& o) {
-    std::vector<engine::Color> layers;  // from o outwards
-    for (const engine::Object* p = &o; p; p = p->parent()) {
-        const engine::Image* image = p->image();
-        if (!image || !p->activeSelf() || !image->picture.get().empty()) continue;
+    const engine::Rect r = o.worldBounds();
+    const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    // Painted before the text, nearest first: its own image, the earlier siblings that lie under its middle
+    // (later ones first), then the parent's image and its earlier siblings, and so on up the tree.
+    std::vector<engine::Color> layers;
+    auto under = [&](const engine::Object& p) {
+        const engine::Image* image = p.image();
+        if (!image || !p.activeInHierarchy() || !image->picture.get().empty()) return false;
         layers.push_back(image->color);
-        if (image->color.get().a >= 0.999f) break;
+        return image->color.get().a >= 0.999f;
+    };
+    for (const engine::Object* p = &o; p; p = p->parent()) {
+        if (under(*p)) break;
+        const engine::Object* parent = p->parent();
+        if (!parent) break;
+        bool opaque = false;
+        for (size_t i = p->siblingIndex(); i-- > 0 && !opaque;) {
+            const engine::Object& sibling = *parent->child(i);
+            if (sibling.activeInHierarchy() && sibling.ContainsScreenPoint(centre)) opaque = under(sibling);
+        }
+        if (opaque) break;
     }
     engine::Color ground{0, 0, 0, 1};  // a screen with nothing under it shows black
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) ground = Over(*it, ground);

@@ -17,7 +17,7 @@ inline constexpr double kMinContrast = 4.5;  // WCAG AA for text
 // WCAG's contrast ratio of two opaque colours; `top` laid over `below` by its alpha.
 double Contrast(engine::Color a, engine::Color b);
 engine::Color Over(engine::Color top, engine::Color below);
-// What lies under o's text: its own and its ancestors' images, from the nearest opaque one up.
+// What lies under the middle of o's text: the images painted before it, from the nearest opaque one up.
 engine::Color GroundOf(const engine::Object& o);
 
 // One line per problem of what is shown under `area` (tap targets and texts with something to show; the
