@@ -85,7 +85,7 @@ struct NamePanel {
     engine::TextInput& field;
 };
 
-// A panel with a title, a name field and two buttons side by side under it.
+// A panel with a title, a name field and two buttons side by side under it, placed and captioned here.
 NamePanel BuildNamePanel(Object& panel, const char* name, const char* title, kit::ButtonDef left,
                          kit::ButtonDef right) {
     PanelParts p = Panel(panel, name, {960, 700});
@@ -99,6 +99,7 @@ NamePanel BuildNamePanel(Object& panel, const char* name, const char* title, kit
                                                .outline = V::fieldOutline});
     left.place = kit::Centred({400, 150}, {-220, 140, 0});
     right.place = kit::Centred({400, 150}, {220, 140, 0});
+    left.captionStyle = right.captionStyle = kCaption;
     kit::Button(p.box, std::move(left));
     kit::Button(p.box, std::move(right));
     return {p.overlay, p.box, field.input};
@@ -109,13 +110,11 @@ void BuildNewPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused
                                  {.name = "BtnPridat",
                                   .caption = "Přidat",
                                   .onClick = On(m, [](auto& t) { t.AddNewPlayer(); }),
-                                  .colour = V::actionColour,
-                                  .captionStyle = kCaption},
+                                  .colour = V::actionColour},
                                  {.name = "BtnZrusit",
                                   .caption = "Zrušit",
                                   .onClick = On(m, [](auto& t) { t.HideNewPlayerEdit(); }),
-                                  .colour = V::cancelColour,
-                                  .captionStyle = kCaption});
+                                  .colour = V::cancelColour});
     page.newPlayerEdit = &p.overlay;
     page.inputFieldNewPlayerName = &p.field;
 }
@@ -125,13 +124,11 @@ void BuildPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m
                                  {.name = "BtnHotovo",
                                   .caption = "Hotovo",
                                   .onClick = On(m, [](auto& t) { t.HidePlayerEdit(); }),
-                                  .colour = V::actionColour,
-                                  .captionStyle = kCaption},
+                                  .colour = V::actionColour},
                                  {.name = "BtnOdebrat",
                                   .caption = "Odebrat hráče",
                                   .onClick = On(m, [](auto& t) { t.RemovePlayer(); }),
-                                  .colour = V::dangerColour,
-                                  .captionStyle = kCaption});
+                                  .colour = V::dangerColour});
     kit::Label(p.box, {.name = "Hint",
                        .place = kit::Centred({880, 70}, {0, 275, 0}),
                        .text = "Zavřením se jméno uloží.",
