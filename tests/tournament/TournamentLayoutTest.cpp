@@ -120,8 +120,8 @@ TEST_P(TournamentLayout, TheRoundRobinTableAndItsPanelsFit) {
     check("rr-new-tournament", "TurnajConfirmation");
 }
 
-// 3:4, 9:16 and 21:9 in portrait.
-INSTANTIATE_TEST_SUITE_P(Heights, TournamentLayout, ::testing::Values(1440.0f, 1920.0f, 2520.0f),
+// 3:4, 9:16, 9:20 and 21:9 in portrait.
+INSTANTIATE_TEST_SUITE_P(Heights, TournamentLayout, ::testing::Values(1440.0f, 1920.0f, 2400.0f, 2520.0f),
                          [](const ::testing::TestParamInfo<float>& info) {
                              return "Height" + std::to_string(static_cast<int>(info.param));
                          });
