@@ -15,7 +15,8 @@ constexpr float kOnePlayerGroupBottom = 220;
 constexpr float kTitleLine = 90, kNickLine = 80;
 constexpr float kChoiceBlock = kTitleLine + kNickLine + 20 + V::choiceButtonSize;
 constexpr float kSummaryBlock = kTitleLine + kNickLine + 10 + V::iconSize;
-constexpr engine::Vec2 Line(float height) {
+// A label across the half, 50 units in from each side.
+constexpr engine::Vec2 Across(float height) {
     return {980, height};
 }
 
@@ -57,12 +58,12 @@ void BuildChooseFractionsScreen(Object& page, TurnajManager& m) {
         Stack column(kChoiceBlock);
         engine::Text& prompt =
             kit::Label(half, {.name = "Prompt",
-                              .place = kit::Centred(Line(kTitleLine), {0, column.Next(kTitleLine), 0}),
+                              .place = kit::Centred(Across(kTitleLine), {0, column.Next(kTitleLine), 0}),
                               .text = "Vyber frakce",
                               .style = titleStyle});
         engine::Text& nick =
             kit::Label(half, {.name = "Nick",
-                              .place = kit::Centred(Line(kNickLine), {0, column.Next(kNickLine, 20), 0}),
+                              .place = kit::Centred(Across(kNickLine), {0, column.Next(kNickLine, 20), 0}),
                               .style = nickStyle});
         const float grid = column.Next(V::choiceButtonSize);
         FractionGroup group =
@@ -111,12 +112,12 @@ void BuildSummaryScreen(Object& page, TurnajManager& m) {
         Object& half = Half(s, player);
         Stack column(kSummaryBlock);
         kit::Label(half, {.name = "Title",
-                          .place = kit::Centred(Line(kTitleLine), {0, column.Next(kTitleLine), 0}),
+                          .place = kit::Centred(Across(kTitleLine), {0, column.Next(kTitleLine), 0}),
                           .text = player == 0 ? "Hráč 1 hraje" : "Hráč 2 hraje",
                           .style = titleStyle});
         engine::Text& nick =
             kit::Label(half, {.name = "Nick",
-                              .place = kit::Centred(Line(kNickLine), {0, column.Next(kNickLine, 10), 0}),
+                              .place = kit::Centred(Across(kNickLine), {0, column.Next(kNickLine, 10), 0}),
                               .style = nickStyle});
         FractionIconController& icon =
             BuildFractionIcon(half, "Icon", V::iconSize, {0.5f, 0.5f}, {0, column.Next(V::iconSize), 0});
