@@ -1,10 +1,11 @@
 # Reads the `#include "..."` lines of every file under SOURCE (the src/ folder) and fails on an include that runs
 # against the layer table below (docs/engine.md, "Layers"). Run: cmake -DSOURCE=src -P tools/CheckLayers.cmake
 #
-# A module is a folder of src/ (backend/null, backend/sdl and design/board_v2 count as modules of their own); a
-# file may include its own module and any module of a lower layer. Modules of one layer do not include each other,
-# except inside the controllers layer: the controllers call each other through their `instance` pointers (the
-# board's manager, the menu, the clocks, the records), so they are one library and include each other freely.
+# A module is a folder of src/ (backend/null, backend/sdl, design/board_v2 and design/kit count as modules of their
+# own); a file may include its own module and any module of a lower layer. Modules of one layer do not include each
+# other, except inside the controllers layer: the controllers call each other through their `instance` pointers
+# (the board's manager, the menu, the clocks, the records), so they are one library and include each other freely;
+# and the design's modules all include its widget kit.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE)
   message(FATAL_ERROR "usage: cmake -DSOURCE=<src folder> -P CheckLayers.cmake")
@@ -22,6 +23,7 @@ foreach(m IN LISTS controllers)
 endforeach()
 set(layer_design 3)
 set(layer_design/board_v2 3)
+set(layer_design/kit 3)
 set(layer_app 4)
 set(layer_live_receiver 5)
 
@@ -34,12 +36,15 @@ set(built_above_controllers tournament board_v2)
 #   include design/board_v2.
 set(only_from_board_v2 board_v2 design/board_v2)
 set(only_from_design/board_v2 design/board_v2)
+# - design/kit is the one widget vocabulary that every page is written in: the design's modules include it (it
+#   includes none of them).
+set(shared_by_design design/kit)
 # - kardel-live is a program of its own: it uses nothing of the app but the loopback check, and nothing uses it.
 set(live_receiver_may_include_files net/LoopbackHost.h)
 set(only_from_live_receiver live_receiver)
 
 function(module_of relative out)
-  if(relative MATCHES "^(backend/[^/]+|design/board_v2)/")
+  if(relative MATCHES "^(backend/[^/]+|design/board_v2|design/kit)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(relative MATCHES "^([^/]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -79,7 +84,9 @@ foreach(file IN LISTS files)
     elseif(layer_${to} GREATER layer_${from})
       set(why "${from} (layer ${layer_${from}}) includes ${to} (layer ${layer_${to}}): upwards")
     elseif(layer_${to} EQUAL layer_${from})
-      if(NOT from IN_LIST controllers)
+      if(to IN_LIST shared_by_design AND from MATCHES "^design")
+        # the design's widget kit
+      elseif(NOT from IN_LIST controllers)
         set(why "${from} and ${to} are modules of one layer and do not include each other")
       elseif(to IN_LIST built_above_controllers)
         set(why "${to} is built on top of the controllers library; ${from} may not include it")

@@ -31,7 +31,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     }
     using Pages = MenuManager::Pages;
     NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
-    TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), shell);
+    TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), slots);
     RoundRobinPage roundRobin =
         BuildRoundRobinPage(shell.page(Pages::Turnaj), slots[Slot::TurnajManagerUnused], config.dataDir);
     // The table is reached from the set-up's first screen, not over every screen of the set-up.

@@ -61,4 +61,21 @@ TEST(Kit, AButtonAndAPlateHandOverTheirParts) {
     EXPECT_FALSE(plate.object.GetComponent<engine::Image>()->pointerTarget);
 }
 
+TEST(Kit, AFieldShowsWhatIsTypedInItsTextChildAndItsHintOnlyWhileEmpty) {
+    TestApp app;
+    engine::Object& page = app.root().CreateChild("Page");
+    page.Stretch();
+    kit::FieldParts field = kit::Field(
+        page,
+        {.name = "Name", .place = kit::Centred({600, 140}), .placeholder = "Jméno", .characterLimit = 3});
+    app.frames();
+    EXPECT_EQ(&app.at("Page/Name/Text"), &field.text.object());
+    EXPECT_TRUE(app.at("Page/Name/Placeholder").activeSelf());
+    app.tap("Page/Name");
+    app.type("Anička");
+    app.frames();
+    EXPECT_EQ(field.text.text.get(), "Ani");
+    EXPECT_FALSE(field.placeholder.object().activeSelf());
+}
+
 }  // namespace

@@ -14,6 +14,7 @@ set(allowed
   "board_v2/DragController.h|board_variant/VeskManager.h"
   "design/board_v2/BoardV2Design.h|board_v2/DragController.h"
   "design/AppDesign.h|tournament/PointsController.h"
+  "design/board_v2/CardV2Template.h|design/kit/Widgets.h"
   "app/AppRun.h|design/AppDesign.h"
   "app/AppRun.cpp|backend/sdl/SdlWindow.h"
   "backend/sdl/SdlWindow.h|engine/Object.h"
@@ -27,6 +28,7 @@ set(refused
   "shell/NoticeBoard.h|tournament/PointsController.h|built on top of the controllers"
   "design/ShellDesign.h|board_v2/DragController.h|only from"
   "app/AppRun2.h|design/board_v2/BoardV2Design.h|only from"
+  "design/kit/Widgets.h|design/AppDesign.h|do not include each other"
   "live_receiver/LiveApi.h|net/HttpClient.h|kardel-live may include only"
   "design/VeskValues.h|common/Missing.h|not a file of src/"
   "kit/Box.h|engine/Object.h|not in the layer table")

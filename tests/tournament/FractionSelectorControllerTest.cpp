@@ -45,7 +45,11 @@ struct Group : TestApp {
     explicit Group(Mode mode) {
         engine::Object& page = root().CreateChild("Page");
         page.Stretch();
-        buttons = BuildFractionGroup(page, "Fractions", mode, 100, 3).buttons;
+        buttons =
+            BuildFractionGroup(
+                page,
+                {.name = "Fractions", .place = kit::Filling({.top = 100}), .function = mode, .columns = 3})
+                .buttons;
         frames(2);
     }
     FractionSelectorController& b(size_t i) { return *buttons[i]; }
@@ -178,7 +182,7 @@ TEST(FractionIcon, SetFractionShowsRemovesOrKeeps) {
     TestApp app;
     engine::Object& page = app.root().CreateChild("Page");
     page.Stretch();
-    FractionIconController& icon = BuildFractionIcon(page, "Icon", 0, 300);
+    FractionIconController& icon = BuildFractionIcon(page, "Icon", 300, {0.5f, 0});
     app.frames(1);
     icon.SetFraction(F::SK);
     EXPECT_EQ(icon.ButtonText->text, "SK");

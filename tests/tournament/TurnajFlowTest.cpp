@@ -7,8 +7,8 @@
 
 #include "common/Konstanty.h"
 #include "design/AppDesign.h"
-#include "design/shell/ShellDesign.h"
-#include "design/shell/ShellDesignWidgets.h"
+#include "design/ControllerSlots.h"
+#include "design/kit/Widgets.h"
 #include "design/tournament/TurnajPageDesign.h"
 #include "engine/Text.h"
 #include "engine/TextInput.h"
@@ -425,14 +425,14 @@ namespace {
 
 TEST(TurnajPageEntry, AnotherToolsButtonShowsWithTheConfirmationScreenOnly) {
     TestApp app;
-    AppConfig config;
     const ControllerSlots slots = BuildControllerSlots(app.root());
-    ShellDesign shell(config, slots);
     engine::Object& page = app.root().CreateChild("Turnaj");
     page.Stretch();
-    TurnajPage built = BuildTurnajPage(page, shell);
+    TurnajPage built = BuildTurnajPage(page, slots);
     int opened = 0;
-    engine::Object& entry = ShellWidgets::Button(page, "BtnOther", "Jiný nástroj", [&opened] { ++opened; });
+    engine::Object& entry =
+        kit::Button(page, {.name = "BtnOther", .caption = "Jiný nástroj", .onClick = [&opened] { ++opened; }})
+            .object;
     PlaceInEntrySlot(built, entry);
     app.frames(2);
 

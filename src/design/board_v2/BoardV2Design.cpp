@@ -3,7 +3,7 @@
 #include <string>
 
 #include "design/board_v2/BoardV2Values.h"
-#include "engine/Image.h"
+#include "design/kit/Widgets.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
@@ -12,25 +12,26 @@ using engine::Object;
 
 namespace {
 
-// A box held by one side of the row at a fixed width, the full height of the row less its margins.
-Object& SideBox(Object& row, const char* name, bool right, float width, engine::Color color) {
-    Object& box = row.CreateChild(name);
-    box.SetAnchors({right ? 1.0f : 0.0f, 0}, {right ? 1.0f : 0.0f, 1});
-    box.SetPivot({right ? 1.0f : 0.0f, 0.5f});
-    box.SetLocalPosition({right ? -v::rowMargin : v::rowMargin, 0, 0});
-    box.SetSize({width, -2 * v::rowMargin});
-    box.AddComponent<engine::Image>(color, false).cornerRadius = 10;
-    return box;
+// One side of the row at a fixed width, the full height of the row less its margins.
+kit::Placement SideOfRow(bool right, float width) {
+    const float edge = right ? 1.0f : 0.0f;
+    return {.anchorMin = {edge, 0},
+            .anchorMax = {edge, 1},
+            .pivot = {edge, 0.5f},
+            .position = {right ? -v::rowMargin : v::rowMargin, 0, 0},
+            .size = {width, -2 * v::rowMargin}};
 }
 
 // Effects | cards | total, and the drop area over them all, hidden.
 RowController& BuildRow(Object& half, int index) {
     Object& row = half.CreateChild("Row" + std::to_string(index));
     row.SetSize({0, v::rowHeight});
-    row.AddComponent<engine::Image>(v::row, false).cornerRadius = 12;
+    kit::Paint(row, v::row, 12);
     auto& controller = row.AddComponent<RowController>();
 
-    Object& effects = SideBox(row, "Effects", false, v::effectsWidth, v::effects);
+    Object& effects = kit::Box(
+        row,
+        {.name = "Effects", .place = SideOfRow(false, v::effectsWidth), .colour = v::effects, .corner = 10});
     auto& grid = effects.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
     grid.cellSize = {68, 68};
     grid.columns = 2;
@@ -39,24 +40,28 @@ RowController& BuildRow(Object& half, int index) {
     controller.effectsParent = effects;
 
     Object& cards = row.CreateChild("Cards");
-    cards.Stretch(v::effectsWidth + 2 * v::rowMargin, 0, v::totalWidth + 2 * v::rowMargin, 0);
+    kit::Apply(cards,
+               kit::Filling({v::effectsWidth + 2 * v::rowMargin, 0, v::totalWidth + 2 * v::rowMargin, 0}));
     auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
     line.spacing = v::cardGap;
     line.shrinkSpacingToFit = true;
     line.alignment = {0, 0.5f};
     controller.cardsParent = cards;
 
-    Object& total = SideBox(row, "Total", true, v::totalWidth, v::totalPlate);
-    Object& value = total.CreateChild("Value");
-    value.Stretch();
-    auto& text = value.AddComponent<engine::Text>("0", v::totalFont, v::lightText);
-    text.bold = true;
-    text.wrap = false;
-    controller.powerText = text;
+    controller.powerText =
+        kit::Plate(row, {.name = "Total",
+                         .place = SideOfRow(true, v::totalWidth),
+                         .text = "0",
+                         .colour = v::totalPlate,
+                         .corner = 10,
+                         .textStyle = {.fontSize = v::totalFont, .colour = v::lightText, .bold = true}})
+            .text;
 
-    Object& drop = row.CreateChild("DropArea");
-    drop.Stretch();
-    drop.AddComponent<engine::Image>(v::dropArea, true).cornerRadius = 12;
+    Object& drop = kit::Box(row, {.name = "DropArea",
+                                  .place = kit::Filling(),
+                                  .colour = v::dropArea,
+                                  .corner = 12,
+                                  .catchesPointer = true});
     drop.SetActive(false);
     controller.droppingArea = drop;
     return controller;
@@ -66,10 +71,11 @@ RowController& BuildRow(Object& half, int index) {
 // reads it from across the table.
 std::array<RowController*, 3> BuildHalf(Object& board, const char* name, bool top) {
     Object& half = board.CreateChild(name);
-    half.SetAnchors({0, 0.5f}, {1, 0.5f});
     const float offset = (v::halfGap + v::halfHeight) / 2;
-    half.SetLocalPosition({0, top ? -offset : offset, 0});
-    half.SetSize({0, v::halfHeight});
+    kit::Apply(half, {.anchorMin = {0, 0.5f},
+                      .anchorMax = {1, 0.5f},
+                      .position = {0, top ? -offset : offset, 0},
+                      .size = {0, v::halfHeight}});
     if (top) half.SetLocalRotation({0, 0, 180});
     auto& column = half.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
     column.spacing = v::rowGap;
@@ -82,10 +88,9 @@ std::array<RowController*, 3> BuildHalf(Object& board, const char* name, bool to
 }  // namespace
 
 BoardV2Parts BuildBoardV2(Object& parent) {
-    Object& board = parent.CreateChild("BoardV2");
-    board.Stretch();
     // The board takes every touch that misses its cards, so nothing beneath it answers.
-    board.AddComponent<engine::Image>(v::board, true);
+    Object& board = kit::Box(
+        parent, {.name = "BoardV2", .place = kit::Filling(), .colour = v::board, .catchesPointer = true});
     auto& manager = board.AddComponent<GameManagerV2>();
 
     BoardV2Parts parts{&board, &manager, {}, {}};
@@ -95,7 +100,7 @@ BoardV2Parts BuildBoardV2(Object& parent) {
     for (RowController* row : parts.rowsP2) manager.rowsP2.emplace_back(row);
 
     Object& moving = board.CreateChild("MovingObjectParent");
-    moving.Stretch();
+    kit::Apply(moving, kit::Filling());
     manager.movingObjectParent = moving;
     return parts;
 }

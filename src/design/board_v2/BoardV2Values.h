@@ -30,7 +30,7 @@ inline constexpr float totalWidth = 110;
 inline constexpr float totalFont = 60;
 inline constexpr float cardGap = 8;
 
-// Colours (0..1).
+// Colours (0..1). The icons and plates are dark enough for their white letters (5:1 and more).
 inline constexpr engine::Color board{0.16f, 0.22f, 0.18f, 1};
 inline constexpr engine::Color row{0, 0, 0, 0.22f};
 inline constexpr engine::Color effects{0, 0, 0, 0.25f};
@@ -42,10 +42,10 @@ inline constexpr engine::Color lookPlayer1{0, 13 / 255.0f, 1, 1};
 inline constexpr engine::Color lookPlayer2{237 / 255.0f, 41 / 255.0f, 57 / 255.0f, 1};
 inline constexpr engine::Color heroPlate{0.45f, 0.30f, 0.05f, 1};
 inline constexpr engine::Color demotivacePlate{0.35f, 0.12f, 0.47f, 1};
-inline constexpr engine::Color handIcon{0.05f, 0.50f, 0.50f, 1};
-inline constexpr engine::Color lezakIcon{0.85f, 0.55f, 0.05f, 1};
-inline constexpr engine::Color plusIcon{0.10f, 0.55f, 0.15f, 1};
-inline constexpr engine::Color immunityIcon{0.20f, 0.45f, 0.80f, 1};
+inline constexpr engine::Color handIcon{0.04f, 0.42f, 0.42f, 1};
+inline constexpr engine::Color lezakIcon{0.60f, 0.36f, 0.0f, 1};
+inline constexpr engine::Color plusIcon{0.08f, 0.42f, 0.12f, 1};
+inline constexpr engine::Color immunityIcon{0.13f, 0.33f, 0.66f, 1};
 inline constexpr engine::Color quenIcon{0.55f, 0.20f, 0.65f, 1};
 
 }  // namespace BoardV2Values

@@ -12,9 +12,9 @@ engine::Template CardV2Template(engine::Ref<GameManagerV2> manager);
 
 // What a placed card is made of.
 struct CardV2Parts {
-    engine::Object* object;
-    CardControllerV2* card;
-    DragController* drag;
+    engine::Object* object = nullptr;
+    CardControllerV2* card = nullptr;
+    DragController* drag = nullptr;
 };
 // A card from the template as the last child of parent.
 CardV2Parts PlaceCardV2(engine::Object& parent, GameManagerV2& manager);

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/TextInput.h"
 
 namespace kit {
 
@@ -61,6 +62,26 @@ PlateParts Plate(engine::Object& parent, PlateDef def) {
 engine::Object& Overlay(engine::Object& parent, std::string name, Colour shade) {
     return Box(parent,
                {.name = std::move(name), .place = Filling(), .colour = shade, .catchesPointer = true});
+}
+
+FieldParts Field(engine::Object& parent, FieldDef def) {
+    engine::Object& o = parent.CreateChild(std::move(def.name));
+    Apply(o, def.place);
+    engine::Image& box = Paint(o, def.colour, def.corner, true);
+    box.outline = def.outline.value;
+    box.outlineWidth = def.outlineWidth;
+    auto& input = o.AddComponent<engine::TextInput>();
+    input.characterLimit = def.characterLimit;
+    TextStyle hint = def.textStyle;
+    hint.colour = Konstanty::PLACEHOLDER_DEFAULT;
+    engine::Text& text = Label(o, {.place = Filling(def.textMargins), .style = def.textStyle});
+    engine::Text& placeholder = Label(o, {.name = "Placeholder",
+                                          .place = Filling(def.textMargins),
+                                          .text = std::move(def.placeholder),
+                                          .style = hint});
+    input.textLabel = text;
+    input.placeholder = placeholder;
+    return {o, input, text, placeholder};
 }
 
 }  // namespace kit

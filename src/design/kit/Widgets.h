@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -12,11 +13,12 @@ namespace engine {
 class Button;
 class Image;
 class Object;
+class TextInput;
 }  // namespace engine
 
 // The widgets every page is written in. Each takes a definition struct written with designated initialisers
 // (only what differs from the defaults) and returns what it made, so that a caller never has to look a child
-// up.
+// up. Every member has a default, so that leaving one out is no warning.
 namespace kit {
 
 // A button's caption (and a plate's text) is always this child.
@@ -31,8 +33,8 @@ struct Colour {
 
 // A coloured rectangle; it covers what lies below for the pointer only when it catches the pointer.
 struct BoxDef {
-    std::string name;
-    Placement place;
+    std::string name{};
+    Placement place{};
     Colour colour = Konstanty::BEIGE;
     float corner = 0;
     bool catchesPointer = false;
@@ -54,7 +56,7 @@ struct TextStyle {
 struct LabelDef {
     std::string name = kCaptionChild;
     Placement place = Filling();
-    std::string text;
+    std::string text{};
     TextStyle style;
 };
 engine::Text& Label(engine::Object& parent, LabelDef def);
@@ -62,10 +64,10 @@ engine::Text& Label(engine::Object& parent, LabelDef def);
 engine::Text& Write(engine::Object& object, std::string text, TextStyle style);
 
 struct ButtonDef {
-    std::string name;
-    Placement place;
-    std::string caption;
-    std::function<void()> onClick;
+    std::string name{};
+    Placement place{};
+    std::string caption{};
+    std::function<void()> onClick{};
     Colour colour = Konstanty::DARD_GREEN;
     float corner = 24;
     TextStyle captionStyle{.fontSize = 56, .colour = Konstanty::WHITE, .bold = true};
@@ -80,9 +82,9 @@ ButtonParts Button(engine::Object& parent, ButtonDef def);
 
 // A box with a caption that is not pressed: a status plate, a badge, a total.
 struct PlateDef {
-    std::string name;
-    Placement place;
-    std::string text;
+    std::string name{};
+    Placement place{};
+    std::string text{};
     Colour colour = Konstanty::BLACK;
     float corner = 14;
     TextStyle textStyle{.fontSize = 48, .colour = Konstanty::WHITE, .bold = true};
@@ -99,5 +101,27 @@ PlateParts Plate(engine::Object& parent, PlateDef def);
 // A layer over the whole parent that dims what lies below and catches every touch meant for it.
 engine::Object& Overlay(engine::Object& parent, std::string name,
                         Colour shade = engine::Color{0, 0, 0, 0.85f});
+
+// A one-line text field: its box takes the tap that gives it the focus, the child "Text" shows what is typed
+// and "Placeholder" what to type while it is empty (in the palette's placeholder grey).
+struct FieldDef {
+    std::string name{};
+    Placement place{};
+    std::string placeholder{};
+    TextStyle textStyle{.fontSize = 50};
+    Insets textMargins{24, 0, 24, 0};
+    Colour colour = Konstanty::WHITE;
+    Colour outline = Konstanty::GRAY;
+    float outlineWidth = 3;
+    float corner = 16;
+    std::size_t characterLimit = 0;  // 0: no limit
+};
+struct FieldParts {
+    engine::Object& object;
+    engine::TextInput& input;
+    engine::Text& text;
+    engine::Text& placeholder;
+};
+FieldParts Field(engine::Object& parent, FieldDef def);
 
 }  // namespace kit

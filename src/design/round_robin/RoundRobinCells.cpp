@@ -1,5 +1,6 @@
 #include "design/round_robin/RoundRobinCells.h"
 
+#include "design/kit/Widgets.h"
 #include "design/round_robin/RoundRobinValues.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -22,11 +23,10 @@ struct Cell {
 Cell MakeCell(const char* name, Color32 colour, float fontSize, bool bold) {
     Cell cell{std::make_unique<engine::Object>(name)};
     cell.object->SetSize({V::kCellSize, V::kCellSize});
-    auto& face = cell.object->AddComponent<engine::Image>(colour.ToColor());
+    engine::Image& face = kit::Paint(*cell.object, colour, 0, true);
     face.outline = RoundRobinValues::gridColour.ToColor();
     face.outlineWidth = RoundRobinValues::gridLineWidth;
-    cell.text = &cell.object->AddComponent<engine::Text>("", fontSize, Konstanty::BLACK.ToColor());
-    cell.text->bold = bold;
+    cell.text = &kit::Write(*cell.object, "", {.fontSize = fontSize, .bold = bold, .wrap = true});
     return cell;
 }
 

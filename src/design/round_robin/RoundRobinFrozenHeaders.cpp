@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/kit/Placement.h"
 #include "engine/LayoutGroup.h"
 
 namespace {
@@ -30,14 +31,12 @@ class ScrollForwarder : public engine::Component {
 // A strip at the view's top-left that clips what is in it, with its content laid out by a grid.
 Object& Strip(Object& view, const char* name, engine::ScrollView& table, Object*& content) {
     Object& strip = view.CreateChild(name);
-    strip.SetAnchors({0, 0}, {0, 0});
-    strip.SetPivot({0, 0});
+    kit::Apply(strip, kit::At({0, 0}, {0, 0}));  // sized by each rebuild
     strip.AddComponent<ScrollForwarder>(table);
     auto& clip = strip.AddComponent<engine::ScrollView>();
     clip.horizontal = clip.vertical = false;  // it only clips; the table's position moves it
     content = &strip.CreateChild("Cells");
-    content->SetAnchors({0, 0}, {0, 0});
-    content->SetPivot({0, 0});
+    kit::Apply(*content, kit::At({0, 0}, {0, 0}));
     auto& grid = content->AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
     grid.cellSize = {kCell, kCell};
     grid.alignment = {0, 0};

@@ -1,10 +1,9 @@
 #include "design/round_robin/RoundRobinPageDesign.h"
 
+#include "design/kit/Widgets.h"
 #include "design/round_robin/RoundRobinCells.h"
 #include "design/round_robin/RoundRobinFrozenHeaders.h"
 #include "design/round_robin/RoundRobinValues.h"
-#include "design/round_robin/RoundRobinWidgets.h"
-#include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "shell/MenuManager.h"
 
@@ -12,15 +11,12 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
-using RoundRobinWidgets::ButtonDef;
-namespace W = RoundRobinWidgets;
+namespace V = RoundRobinValues;
 
-// Pins o's top edge at `top` below its parent's top, centred at x from the parent's centre.
-void PinTop(Object& o, float top, float x = 0) {
-    o.SetAnchors({0.5f, 0}, {0.5f, 0});
-    o.SetPivot({0.5f, 0});
-    o.SetLocalPosition({x, top, 0});
-}
+const kit::TextStyle kHeading{.fontSize = 62, .bold = true};
+const kit::TextStyle kCaption{.fontSize = V::captionSize, .colour = Konstanty::WHITE, .bold = true};
+const kit::TextStyle kStepCaption{.fontSize = V::stepCaptionSize, .colour = Konstanty::WHITE, .bold = true};
+constexpr engine::Vec2 kPanelButton{420, 150};
 
 // Every handler goes through a weak reference: a tap after the controller has gone does nothing.
 template <class F>
@@ -31,26 +27,52 @@ std::function<void()> On(TurnajManagerUnused& manager, F call) {
     };
 }
 
+// The menu is built after the pages: the handlers reach it through its instance when they are pressed.
+void ShowTurnajConfirmation() {
+    if (MenuManager::instance) MenuManager::instance->ShowTurnajConfirmation();
+}
+void HideTurnajConfirmation() {
+    if (MenuManager::instance) MenuManager::instance->HideTurnajConfirmation();
+}
+
+// A panel over the whole parent, hidden until its controller shows it, with its rounded box in the middle.
+struct PanelParts {
+    Object& overlay;
+    Object& box;
+};
+PanelParts Panel(Object& parent, const char* name, engine::Vec2 size) {
+    Object& overlay = kit::Overlay(parent, name, V::shade);
+    overlay.SetActive(false);
+    Object& box = kit::Box(overlay, {.name = "Box",
+                                     .place = kit::Centred(size),
+                                     .colour = V::panelColour,
+                                     .corner = 32,
+                                     .catchesPointer = true});
+    return {overlay, box};
+}
+
 void BuildTable(Object& panel, RoundRobinPage& page) {
-    Object& view = panel.CreateChild("TableView");
-    view.Stretch(20, 300, 20, 20);
-    view.AddComponent<engine::Image>(engine::Color{1, 1, 1, 0.35f}).cornerRadius = 12;
+    Object& view = kit::Box(panel, {.name = "TableView",
+                                    .place = kit::Filling({20, 300, 20, 20}),
+                                    .colour = V::tableGround,
+                                    .corner = 12,
+                                    .catchesPointer = true});
     auto& scroll = view.AddComponent<engine::ScrollView>();
     scroll.horizontal = true;
     scroll.vertical = true;
 
     Object& container = view.CreateChild("Container");
-    container.SetAnchors({0, 0}, {0, 0});
-    container.SetPivot({0, 0});
-    container.SetSize({0, 0});
+    kit::Apply(container, kit::At({0, 0}, {0, 0}));
     auto& grid = container.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Grid);
     grid.cellSize = {TurnajManagerUnused::kCellSize, TurnajManagerUnused::kCellSize};
     grid.alignment = {0, 0};
     scroll.content = container;
 
     engine::Text& none =
-        W::Label(view, "TextNoPlayer", "Tabulka je prázdná. Hráče přidáte tlačítkem „Přidat hráče“.",
-                 {900, 300}, {0, 0}, 50, false);
+        kit::Label(view, {.name = "TextNoPlayer",
+                          .place = kit::Centred({900, 300}),
+                          .text = "Tabulka je prázdná. Hráče přidáte tlačítkem „Přidat hráče“.",
+                          .style = {.fontSize = 50, .wrap = true}});
 
     page.tableView = &scroll;
     page.container = &container;
@@ -58,125 +80,175 @@ void BuildTable(Object& panel, RoundRobinPage& page) {
 }
 
 struct NamePanel {
-    Object* overlay;
-    engine::TextInput* field;
-    Object* box;
+    Object& overlay;
+    Object& box;
+    engine::TextInput& field;
 };
 
-// A panel with a title, a name field and two buttons side by side under it.
-NamePanel BuildNamePanel(Object& panel, const char* name, const char* title, ButtonDef left,
-                         ButtonDef right) {
-    Object& overlay = W::Overlay(panel, name);
-    Object& box = W::Box(overlay, {960, 700});
-    W::Label(box, "Title", title, {880, 110}, {0, -250}, 62);
-    engine::TextInput& field = W::NameField(box, "InputName", {860, 140}, {0, -90});
-    left.centre = {-220, 140};
-    right.centre = {220, 140};
-    W::Button(box, std::move(left));
-    W::Button(box, std::move(right));
-    return {&overlay, &field, &box};
+// A panel with a title, a name field and two buttons side by side under it, placed and captioned here.
+NamePanel BuildNamePanel(Object& panel, const char* name, const char* title, kit::ButtonDef left,
+                         kit::ButtonDef right) {
+    PanelParts p = Panel(panel, name, {960, 700});
+    kit::Label(
+        p.box,
+        {.name = "Title", .place = kit::Centred({880, 110}, {0, -250, 0}), .text = title, .style = kHeading});
+    kit::FieldParts field = kit::Field(p.box, {.name = "InputName",
+                                               .place = kit::Centred({860, 140}, {0, -90, 0}),
+                                               .placeholder = "Jméno hráče",
+                                               .textStyle = {.fontSize = 50, .hAlign = engine::HAlign::Left},
+                                               .outline = V::fieldOutline});
+    left.place = kit::Centred({400, 150}, {-220, 140, 0});
+    right.place = kit::Centred({400, 150}, {220, 140, 0});
+    left.captionStyle = right.captionStyle = kCaption;
+    kit::Button(p.box, std::move(left));
+    kit::Button(p.box, std::move(right));
+    return {p.overlay, p.box, field.input};
 }
 
 void BuildNewPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m) {
-    NamePanel p = BuildNamePanel(
-        panel, "NewPlayerEdit", "Nový hráč",
-        {.name = "BtnPridat",
-         .label = "Přidat",
-         .colour = Konstanty::SELECTED_GREEN,
-         .onClick = On(m, [](auto& t) { t.AddNewPlayer(); })},
-        {.name = "BtnZrusit", .label = "Zrušit", .colour = Konstanty::GRAY, .onClick = On(m, [](auto& t) {
-                                                                                t.HideNewPlayerEdit();
-                                                                            })});
-    page.newPlayerEdit = p.overlay;
-    page.inputFieldNewPlayerName = p.field;
+    NamePanel p = BuildNamePanel(panel, "NewPlayerEdit", "Nový hráč",
+                                 {.name = "BtnPridat",
+                                  .caption = "Přidat",
+                                  .onClick = On(m, [](auto& t) { t.AddNewPlayer(); }),
+                                  .colour = V::actionColour},
+                                 {.name = "BtnZrusit",
+                                  .caption = "Zrušit",
+                                  .onClick = On(m, [](auto& t) { t.HideNewPlayerEdit(); }),
+                                  .colour = V::cancelColour});
+    page.newPlayerEdit = &p.overlay;
+    page.inputFieldNewPlayerName = &p.field;
 }
 
 void BuildPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m) {
     NamePanel p = BuildNamePanel(panel, "PlayerEdit", "Jméno hráče",
                                  {.name = "BtnHotovo",
-                                  .label = "Hotovo",
-                                  .colour = Konstanty::SELECTED_GREEN,
-                                  .onClick = On(m, [](auto& t) { t.HidePlayerEdit(); })},
+                                  .caption = "Hotovo",
+                                  .onClick = On(m, [](auto& t) { t.HidePlayerEdit(); }),
+                                  .colour = V::actionColour},
                                  {.name = "BtnOdebrat",
-                                  .label = "Odebrat hráče",
-                                  .colour = Konstanty::RED,
-                                  .onClick = On(m, [](auto& t) { t.RemovePlayer(); })});
-    W::Label(*p.box, "Hint", "Zavřením se jméno uloží.", {880, 70}, {0, 275}, 36, false);
-    page.playerEdit = p.overlay;
-    page.inputFieldPlayerEditName = p.field;
+                                  .caption = "Odebrat hráče",
+                                  .onClick = On(m, [](auto& t) { t.RemovePlayer(); }),
+                                  .colour = V::dangerColour});
+    kit::Label(p.box, {.name = "Hint",
+                       .place = kit::Centred({880, 70}, {0, 275, 0}),
+                       .text = "Zavřením se jméno uloží.",
+                       .style = {.fontSize = 36}});
+    page.playerEdit = &p.overlay;
+    page.inputFieldPlayerEditName = &p.field;
 }
 
 // One player's side of the points panel: his name above his plus and minus.
-engine::Text& PointsSide(Object& box, const char* side, float x, std::function<void()> plus,
+engine::Text& PointsSide(Object& box, const std::string& side, float x, std::function<void()> plus,
                          std::function<void()> minus) {
-    engine::Text& name = W::Label(box, std::string("Name") + side, "", {420, 130}, {x, -230}, 46);
-    W::Button(box, {.name = std::string(side) + "Plus",
-                    // appended: g++ 12 warns falsely about "literal" + std::string in optimised builds
-                    .label = std::string("+").append(std::to_string(RoundRobinValues::pointStep)),
-                    .size = {190, 150},
-                    .centre = {x - 105, -60},
-                    .fontSize = 60,
-                    .onClick = std::move(plus)});
-    W::Button(box, {.name = std::string(side) + "Minus",
-                    .label = std::string("−").append(std::to_string(RoundRobinValues::pointStep)),
-                    .size = {190, 150},
-                    .centre = {x + 105, -60},
-                    .fontSize = 60,
-                    .onClick = std::move(minus)});
+    engine::Text& name = kit::Label(box, {.name = "Name" + side,
+                                          .place = kit::Centred({420, 130}, {x, -230, 0}),
+                                          .style = {.fontSize = 46, .bold = true, .wrap = true}});
+    // appended: g++ 12 warns falsely about "literal" + std::string in optimised builds
+    const std::string step = std::to_string(V::pointStep);
+    kit::Button(box, {.name = side + "Plus",
+                      .place = kit::Centred({190, 150}, {x - 105, -60, 0}),
+                      .caption = std::string("+").append(step),
+                      .onClick = std::move(plus),
+                      .colour = V::actionColour,
+                      .captionStyle = kStepCaption});
+    kit::Button(box, {.name = side + "Minus",
+                      .place = kit::Centred({190, 150}, {x + 105, -60, 0}),
+                      .caption = std::string("−").append(step),
+                      .onClick = std::move(minus),
+                      .colour = V::actionColour,
+                      .captionStyle = kStepCaption});
     return name;
 }
 
 void BuildPointsEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m) {
-    Object& overlay = W::Overlay(panel, "PointsEdit");
-    Object& box = W::Box(overlay, {1000, 860});
-    W::Label(box, "Title", "Výsledek zápasu", {900, 100}, {0, -360}, 56);
-    constexpr int step = RoundRobinValues::pointStep;
+    PanelParts p = Panel(panel, "PointsEdit", {1000, 860});
+    kit::Label(p.box, {.name = "Title",
+                       .place = kit::Centred({900, 100}, {0, -360, 0}),
+                       .text = "Výsledek zápasu",
+                       .style = {.fontSize = 56, .bold = true}});
+    constexpr int step = V::pointStep;
     page.textPlayerRowName =
-        &PointsSide(box, "Row", -240, On(m, [](auto& t) { t.AddPointsToPlayerRow(step); }),
+        &PointsSide(p.box, "Row", -240, On(m, [](auto& t) { t.AddPointsToPlayerRow(step); }),
                     On(m, [](auto& t) { t.AddPointsToPlayerRow(-step); }));
     page.textPlayerColName =
-        &PointsSide(box, "Col", 240, On(m, [](auto& t) { t.AddPointsToPlayerCol(step); }),
+        &PointsSide(p.box, "Col", 240, On(m, [](auto& t) { t.AddPointsToPlayerCol(step); }),
                     On(m, [](auto& t) { t.AddPointsToPlayerCol(-step); }));
-    page.textPointsEdit = &W::Label(box, "Body", "", {900, 170}, {0, 110}, 110);
-    W::Button(box, {.name = "BtnPotvrdit",
-                    .label = "Potvrdit",
-                    .size = {420, 150},
-                    .centre = {-230, 320},
-                    .colour = Konstanty::SELECTED_GREEN,
-                    .onClick = On(m, [](auto& t) { t.HidePointsEdit(); })});
-    W::Button(box, {.name = "BtnStorno",
-                    .label = "Smazat výsledek",
-                    .size = {420, 150},
-                    .centre = {230, 320},
-                    .colour = Konstanty::RED,
-                    .onClick = On(m, [](auto& t) { t.StornoPointsEdit(); })});
-    page.pointsEdit = &overlay;
+    page.textPointsEdit = &kit::Label(p.box, {.name = "Body",
+                                              .place = kit::Centred({900, 170}, {0, 110, 0}),
+                                              .style = {.fontSize = 110, .bold = true}});
+    kit::Button(p.box, {.name = "BtnPotvrdit",
+                        .place = kit::Centred(kPanelButton, {-230, 320, 0}),
+                        .caption = "Potvrdit",
+                        .onClick = On(m, [](auto& t) { t.HidePointsEdit(); }),
+                        .colour = V::actionColour,
+                        .captionStyle = kCaption});
+    kit::Button(p.box, {.name = "BtnStorno",
+                        .place = kit::Centred(kPanelButton, {230, 320, 0}),
+                        .caption = "Smazat výsledek",
+                        .onClick = On(m, [](auto& t) { t.StornoPointsEdit(); }),
+                        .colour = V::dangerColour,
+                        .captionStyle = kCaption});
+    page.pointsEdit = &p.overlay;
 }
 
 void BuildConfirmation(Object& turnajPage, RoundRobinPage& page, TurnajManagerUnused& m) {
-    Object& overlay = W::Overlay(turnajPage, "TurnajConfirmation");
-    Object& box = W::Box(overlay, {960, 640});
-    W::Label(box, "Otazka", "Začít nový turnaj? Všichni hráči a výsledky z tabulky se smažou.", {860, 300},
-             {0, -130}, 54);
+    PanelParts p = Panel(turnajPage, "TurnajConfirmation", {960, 640});
+    kit::Label(p.box, {.name = "Otazka",
+                       .place = kit::Centred({860, 300}, {0, -130, 0}),
+                       .text = "Začít nový turnaj? Všichni hráči a výsledky z tabulky se smažou.",
+                       .style = {.fontSize = 54, .bold = true, .wrap = true}});
     Ref<Object> panel = *page.panel;
-    W::Button(box, {.name = "BtnAno",
-                    .label = "Nový turnaj",
-                    .size = {420, 150},
-                    .centre = {-220, 170},
-                    .colour = Konstanty::RED,
-                    .onClick = On(m, [panel](auto& t) {
-                        t.NovyTurnaj();
-                        if (panel) panel->SetActive(true);  // the new, empty table
-                    })});
-    W::Button(box, {.name = "BtnNe",
-                    .label = "Ponechat",
-                    .size = {420, 150},
-                    .centre = {220, 170},
-                    .colour = Konstanty::GRAY,
-                    .onClick = [] {
-                        if (MenuManager::instance) MenuManager::instance->HideTurnajConfirmation();
-                    }});
-    page.turnajConfirmation = &overlay;
+    kit::Button(p.box, {.name = "BtnAno",
+                        .place = kit::Centred(kPanelButton, {-220, 170, 0}),
+                        .caption = "Nový turnaj",
+                        .onClick = On(m,
+                                      [panel](auto& t) {
+                                          t.NovyTurnaj();
+                                          if (panel) panel->SetActive(true);  // the new, empty table
+                                      }),
+                        .colour = V::dangerColour,
+                        .captionStyle = kCaption});
+    kit::Button(p.box, {.name = "BtnNe",
+                        .place = kit::Centred(kPanelButton, {220, 170, 0}),
+                        .caption = "Ponechat",
+                        .onClick = HideTurnajConfirmation,
+                        .colour = V::cancelColour,
+                        .captionStyle = kCaption});
+    page.turnajConfirmation = &p.overlay;
+}
+
+// The title and the three buttons over the table.
+void BuildPanelHead(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m) {
+    kit::Label(panel, {.name = "Title",
+                       .place = kit::At({0.5f, 0}, {1000, 100}, {0, 30, 0}),
+                       .text = "Každý s každým",
+                       .style = {.fontSize = 64, .bold = true}});
+    const float top = 150;
+    Ref<Object> panelRef = panel;
+    page.addPlayerButton = &kit::Button(panel, {.name = "BtnPridatHrace",
+                                                .place = kit::At({0.5f, 0}, {360, 130}, {-330, top, 0}),
+                                                .caption = "Přidat hráče",
+                                                .onClick = On(m, [](auto& t) { t.ShowNewPlayer(); }),
+                                                .colour = V::actionColour,
+                                                .captionStyle = kCaption})
+                                .object;
+    page.newTournamentButton = &kit::Button(panel, {.name = "BtnNovyTurnaj",
+                                                    .place = kit::At({0.5f, 0}, {330, 130}, {35, top, 0}),
+                                                    .caption = "Nový turnaj",
+                                                    .onClick = ShowTurnajConfirmation,
+                                                    .colour = V::dangerColour,
+                                                    .captionStyle = kCaption})
+                                    .object;
+    page.closeButton = &kit::Button(panel, {.name = "BtnZpet",
+                                            .place = kit::At({0.5f, 0}, {260, 130}, {370, top, 0}),
+                                            .caption = "Zpět",
+                                            .onClick =
+                                                [panelRef] {
+                                                    if (panelRef) panelRef->SetActive(false);
+                                                },
+                                            .colour = V::cancelColour,
+                                            .captionStyle = kCaption})
+                            .object;
 }
 
 }  // namespace
@@ -188,49 +260,24 @@ RoundRobinPage BuildRoundRobinPage(Object& turnajPage, Object& controllerSlot,
     manager.dataDir = dataDir;
     page.manager = &manager;
 
-    Object& panel = turnajPage.CreateChild("RoundRobin");
-    panel.Stretch();
-    panel.AddComponent<engine::Image>(RoundRobinValues::panelColour.ToColor());
+    Object& panel = kit::Box(
+        turnajPage,
+        {.name = "RoundRobin", .place = kit::Filling(), .colour = V::panelColour, .catchesPointer = true});
     panel.SetActive(false);
     page.panel = &panel;
     Ref<Object> panelRef = panel;
-
-    page.openButton = &W::Button(turnajPage, {.name = "BtnTabulka",
-                                              .label = "Tabulka každý s každým",
-                                              .size = {760, 150},
-                                              .colour = RoundRobinValues::buttonColour,
-                                              .onClick = [panelRef] {
-                                                  if (panelRef) panelRef->SetActive(true);
-                                              }});
-    PinTop(*page.openButton, 360);
+    page.openButton = &kit::Button(turnajPage, {.name = "BtnTabulka",
+                                                .place = kit::Centred({760, 150}),
+                                                .caption = "Tabulka každý s každým",
+                                                .onClick =
+                                                    [panelRef] {
+                                                        if (panelRef) panelRef->SetActive(true);
+                                                    },
+                                                .colour = V::actionColour,
+                                                .captionStyle = kCaption})
+                           .object;
     page.openButton->SetSiblingIndex(panel.siblingIndex());  // under the panel when it is open
-
-    engine::Text& title = W::Label(panel, "Title", "Každý s každým", {1000, 100}, {}, 64);
-    PinTop(title.object(), 30);
-    const float buttonsTop = 150;
-    page.addPlayerButton = &W::Button(panel, {.name = "BtnPridatHrace",
-                                              .label = "Přidat hráče",
-                                              .size = {360, 130},
-                                              .onClick = On(manager, [](auto& t) { t.ShowNewPlayer(); })});
-    PinTop(*page.addPlayerButton, buttonsTop, -330);
-    page.newTournamentButton = &W::Button(panel, {.name = "BtnNovyTurnaj",
-                                                  .label = "Nový turnaj",
-                                                  .size = {330, 130},
-                                                  .colour = Konstanty::RED,
-                                                  .onClick = [] {
-                                                      if (MenuManager::instance)
-                                                          MenuManager::instance->ShowTurnajConfirmation();
-                                                  }});
-    PinTop(*page.newTournamentButton, buttonsTop, 35);
-    page.closeButton = &W::Button(panel, {.name = "BtnZpet",
-                                          .label = "Zpět",
-                                          .size = {260, 130},
-                                          .colour = Konstanty::GRAY,
-                                          .onClick = [panelRef] {
-                                              if (panelRef) panelRef->SetActive(false);
-                                          }});
-    PinTop(*page.closeButton, buttonsTop, 370);
-
+    BuildPanelHead(panel, page, manager);
     BuildTable(panel, page);
     BuildNewPlayerEdit(panel, page, manager);
     BuildPlayerEdit(panel, page, manager);

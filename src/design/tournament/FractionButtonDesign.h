@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "design/kit/Placement.h"
+#include "design/tournament/TournamentValues.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "tournament/FractionIconController.h"
@@ -14,16 +16,24 @@ struct FractionGroup {
     std::vector<engine::Ref<FractionSelectorController>> buttons;
 };
 
-// A faction button: its plate takes the taps, the emblem is its image, the code under it its text and the
-// three marks lie over it.
+struct FractionGroupDef {
+    std::string name{};
+    kit::Placement place{};  // the grid's rectangle; the buttons sit centred in it
+    FractionSelectorController::Function function = FractionSelectorController::Function::STANDARD;
+    int columns = TournamentValues::fractionColumns;
+    float buttonSize = TournamentValues::fractionButtonSize;
+    float gap = TournamentValues::fractionButtonGap;
+};
+
+// A faction button `size` units square: its plate takes the taps, the emblem is its image, the code under
+// it its text and the three marks lie over it.
 FractionSelectorController& BuildFractionButton(engine::Object& parent, Konstanty::Frakce fraction,
-                                                FractionSelectorController::Function function);
+                                                FractionSelectorController::Function function, float size);
 
-// The six buttons of a group under a grid of `columns` whose top edge is at `top`; each button's connected
-// buttons are the other five.
-FractionGroup BuildFractionGroup(engine::Object& parent, std::string name,
-                                 FractionSelectorController::Function function, float top, int columns);
+// The six buttons of a group; each button's connected buttons are the other five.
+FractionGroup BuildFractionGroup(engine::Object& parent, FractionGroupDef def);
 
-// An emblem with the faction code under it, `size` units square, its centre at `centre` of its parent's top
-// edge.
-FractionIconController& BuildFractionIcon(engine::Object& parent, std::string name, float top, float size);
+// An emblem with the faction code under it on a plate `size` units square, placed by `anchor` and `offset`
+// as kit::At places it.
+FractionIconController& BuildFractionIcon(engine::Object& parent, std::string name, float size,
+                                          engine::Vec2 anchor, engine::Vec3 offset = {});

@@ -1,193 +1,122 @@
 #include "design/tournament/TurnajPageDesign.h"
 
-#include "design/ControllerSlots.h"
 #include "design/match_aids/MatchAidsDesign.h"
-#include "design/shell/ShellDesign.h"
-#include "design/shell/ShellDesignWidgets.h"
 #include "design/tournament/FractionButtonDesign.h"
 #include "design/tournament/TournamentPictures.h"
-#include "design/tournament/TournamentValues.h"
-#include "design/tournament/TurnajScreenParts.h"
-#include "engine/Image.h"
+#include "design/tournament/TurnajScreens.h"
 #include "engine/TextInput.h"
 #include "match_aids/TimerController.h"
 #include "shell/MenuManager.h"
 #include "tournament/NickText.h"
 #include "tournament/TurnajDataManager.h"
 #include "tournament/TurnajGameScreen.h"
-#include "tournament/TurnajManager.h"
 
 namespace {
 
 using engine::Object;
 using engine::Ref;
-using Function = FractionSelectorController::Function;
-using namespace TurnajParts;
-namespace V = TournamentValues;
+using namespace TurnajScreens;
 
-// A handler of the manager, safe to call after the page is gone.
-template <class F>
-std::function<void()> Call(TurnajManager& manager, F f) {
-    return [ref = Ref<TurnajManager>(manager), f] {
-        if (ref) f(*ref);
-    };
-}
+// The deck screen's button keeps this much of the screen's bottom to itself, under the countdown.
+constexpr float kDeckButtonRoom = V::actionButtonHeight + 2 * 45;
+// The game screen's column in each half: the nick, the picked faction, the banned one and the match length.
+constexpr float kGameNick = 80, kGameLine = 60;
+constexpr float kGameColumn = kGameNick + 10 + V::gameIconSize + 10 + kGameLine + 5 + kGameLine;
 
 void BuildEndBar(Object& page, TurnajManager& m) {
-    Object& bar = page.CreateChild("EndBar");
-    ShellWidgets::PlaceTop(bar, 0, V::endBarHeight);
-    bar.AddComponent<engine::Image>(V::plateOutline, false);
-    Object& end = ShellWidgets::Button(bar, "BtnEndTournament", "Ukončit turnaj",
-                                       Call(m, [](TurnajManager& t) { t.OnClickEndTournament(); }));
-    end.SetAnchors({1, 0.5f}, {1, 0.5f});
-    end.SetPivot({1, 0.5f});
-    end.SetLocalPosition({-20, 0, 0});
-    end.SetSize({440, 110});
-    Line(bar, "Title", "Turnaj", 10, 110, V::titleSize, true).hAlign = engine::HAlign::Left;
+    Object& bar = kit::Box(
+        page, {.name = "EndBar", .place = kit::TopBand(0, V::endBarHeight), .colour = V::endBarColor});
+    kit::Button(bar, {.name = "BtnEndTournament",
+                      .place = kit::At({1, 0.5f}, {440, 110}, {-20, 0, 0}),
+                      .caption = "Ukončit turnaj",
+                      .onClick = Call(m, [](TurnajManager& t) { t.OnClickEndTournament(); }),
+                      .colour = V::endColor,
+                      .captionStyle = captionStyle,
+                      .captionMargins = {16, 0, 16, 0}});
+    kit::Label(bar, {.name = "Title",
+                     .place = kit::At({0, 0.5f}, {480, 110}, {50, 0, 0}),
+                     .text = "Turnaj",
+                     .style = {.fontSize = V::titleSize,
+                               .colour = V::lightText,
+                               .bold = true,
+                               .hAlign = engine::HAlign::Left}});
 }
 
-// Returns the screen's entry slot.
+// Laid out around the screen's middle; returns the screen's entry slot.
 Object& BuildConfirmationScreen(Object& page, TurnajManager& m) {
     Object& s = Screen(page, "NewTournamentConfirmation");
     m.newTournamentConfirmationScreen = s;
-    Line(s, "Title", "Nový turnajový zápas", 160, 110, V::titleSize, true);
-    Paragraph(s, "About",
-              "Průvodce vás provede přípravou zápasu: délka zápasu, nicky obou hráčů, výběr frakcí, zákazy, "
-              "volba frakce pro hru a stavění balíčků. Položte telefon mezi sebe: hráč 1 sedí u spodního "
-              "okraje, hráč 2 naproti.",
-              300, 420);
-    Action(s, "BtnStart", "Začít nový turnaj", 0.5f, 260,
-           Call(m, [](TurnajManager& t) { t.OnClickActionDone(0); }));
+    kit::Label(s, {.name = "Title",
+                   .place = kit::Centred({980, 110}, {0, -365, 0}),
+                   .text = "Nový turnajový zápas",
+                   .style = titleStyle});
+    kit::Label(
+        s, {.name = "About",
+            .place = kit::Centred({940, 420}, {0, -70, 0}),
+            .text = "Průvodce vás provede přípravou zápasu: délka zápasu, nicky obou hráčů, výběr frakcí, "
+                    "zákazy, volba frakce pro hru a stavění balíčků. Položte telefon mezi sebe: hráč 1 "
+                    "sedí u spodního okraje, hráč 2 naproti.",
+            .style = bodyStyle});
+    ActionButton(s, "BtnStart", "Začít nový turnaj", kit::Centred(actionSize, {0, 260, 0}),
+                 Call(m, [](TurnajManager& t) { t.OnClickActionDone(0); }));
     Object& slot = s.CreateChild("EntrySlot");
-    slot.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    slot.SetPivot({0.5f, 0.5f});
-    slot.SetLocalPosition({0, 450, 0});
-    slot.SetSize({V::actionButtonWidth + 60, V::actionButtonHeight + 20});
+    kit::Apply(slot, kit::Centred({V::actionButtonWidth + 60, V::actionButtonHeight + 20}, {0, 450, 0}));
     return slot;
 }
 
 void BuildGameTypeScreen(Object& page, TurnajManager& m) {
     Object& s = Screen(page, "ChooseGameType");
     m.chooseGameTypeScreen = s;
-    Line(s, "Title", "Délka zápasu", 160, 110, V::titleSize, true);
-    Action(s, "BtnBO3", "Na dvě vítězné hry (BO3)", 0.5f, -110,
-           Call(m, [](TurnajManager& t) { t.OnClickChooseGameType(1); }));
-    Action(s, "BtnBO5", "Na tři vítězné hry (BO5)", 0.5f, 110,
-           Call(m, [](TurnajManager& t) { t.OnClickChooseGameType(2); }));
+    kit::Label(
+        s,
+        {.name = "Title", .place = kit::TopBand(160, 110, 50), .text = "Délka zápasu", .style = titleStyle});
+    ActionButton(s, "BtnBO3", "Na dvě vítězné hry (BO3)", kit::Centred(actionSize, {0, -110, 0}),
+                 Call(m, [](TurnajManager& t) { t.OnClickChooseGameType(1); }));
+    ActionButton(s, "BtnBO5", "Na tři vítězné hry (BO5)", kit::Centred(actionSize, {0, 110, 0}),
+                 Call(m, [](TurnajManager& t) { t.OnClickChooseGameType(2); }));
 }
 
 void BuildNameScreen(Object& page, TurnajManager& m) {
     Object& s = Screen(page, "EnterPlayerName");
     m.enterPlayerNameScreen = s;
-    m.enterNameText = Line(s, "Prompt", "", 160, 110, V::titleSize, true);
+    m.enterNameText =
+        kit::Label(s, {.name = "Prompt", .place = kit::TopBand(160, 110, 50), .style = titleStyle});
 
-    Object& field = s.CreateChild("NameInput");
-    ShellWidgets::PlaceTop(field, 340, 140, 90);
-    auto& box = field.AddComponent<engine::Image>(V::fieldColor);
-    box.cornerRadius = 20;
-    box.outline = V::plateOutline;
-    box.outlineWidth = 4;
-    auto& input = field.AddComponent<engine::TextInput>();
-    input.characterLimit = kNickCharacterLimit;
-    input.textLabel = Line(field, "Text", "", 15, 110, V::nickSize);
-    input.placeholder = Line(field, "Placeholder", "Nick hráče", 15, 110, V::nickSize);
-    input.placeholder->color = Konstanty::PLACEHOLDER_DEFAULT.ToColor();
+    kit::FieldParts field = kit::Field(s, {.name = "NameInput",
+                                           .place = kit::TopBand(340, 140, 90),
+                                           .placeholder = "Nick hráče",
+                                           .textStyle = nickStyle,
+                                           .textMargins = {50, 15, 50, 15},
+                                           .colour = V::fieldColor,
+                                           .outline = V::plateOutline,
+                                           .outlineWidth = 4,
+                                           .corner = 20,
+                                           .characterLimit = kNickCharacterLimit});
     // Typed text comes from the platform: what is not well-formed UTF-8 is replaced before it is kept.
-    input.onValueChanged = [ref = Ref<engine::TextInput>(input)](const std::string& text) {
+    field.input.onValueChanged = [ref = Ref<engine::TextInput>(field.input)](const std::string& text) {
         std::string safe = SanitizedUtf8(text, kNickCharacterLimit);
         if (ref && safe != text) ref->SetText(std::move(safe));
     };
-    m.nameInputField = input;
+    m.nameInputField = field.input;
 
-    Paragraph(s, "Hint", "Klepněte do pole a napište nick na klávesnici (nejvýše 24 znaků).", 510, 130);
-    Action(s, "BtnConfirm", "Potvrdit nick", 0, 760,
-           Call(m, [](TurnajManager& t) { t.OnClickConfirmPlayerName(); }));
-}
-
-void BuildChooseFractionsScreen(Object& page, TurnajManager& m) {
-    Object& s = Screen(page, "ChooseFractions");
-    m.ChooseFractionsScreen = s;
-    for (int player = 0; player < 2; ++player) {
-        Object& half = Half(s, player);
-        auto& prompt = Line(half, "Prompt", "Vyber frakce", 20, 90, V::titleSize, true);
-        auto& nick = Line(half, "Nick", "", 110, 80, V::nickSize);
-        FractionGroup group = BuildFractionGroup(half, "Fractions", Function::STANDARD, 210, 3);
-        (player == 0 ? m.chooseFractionsTextPlayer1 : m.chooseFractionsTextPlayer2) = prompt;
-        (player == 0 ? m.nickTextPlayer1 : m.nickTextPlayer2) = nick;
-        (player == 0 ? m.fractionSelectorControllersPlayer1 : m.fractionSelectorControllersPlayer2) =
-            group.buttons;
-    }
-    Action(s, "BtnConfirm", "Potvrdit výběr", 0.5f, 0,
-           Call(m, [](TurnajManager& t) { t.OnClickChooseFractionConfirm(); }));
-}
-
-// The ban and pick screens: one player acts at a time, on contents turned towards him.
-struct OnePlayerScreen {
-    Object& screen;
-    Object& content;
-    engine::Text& prompt;
-    engine::Text& nick;
-    FractionGroup group;
-};
-
-OnePlayerScreen BuildOnePlayerScreen(Object& page, const char* name, Function function, const char* hint,
-                                     const char* confirm, std::function<void()> onConfirm) {
-    Object& s = Screen(page, name);
-    Object& content = Facing(s);
-    auto& prompt = Line(content, "Prompt", "", 120, 110, V::titleSize, true);
-    auto& nick = Line(content, "Nick", "", 240, 90, V::nickSize);
-    Paragraph(content, "Hint", hint, 350, 130);
-    FractionGroup group = BuildFractionGroup(content, "Fractions", function, 520, 4);
-    Action(content, "BtnConfirm", confirm, 0, 1160, std::move(onConfirm));
-    return {s, content, prompt, nick, std::move(group)};
-}
-
-void BuildBanScreen(Object& page, TurnajManager& m) {
-    OnePlayerScreen ban = BuildOnePlayerScreen(
-        page, "FractionBan", Function::ONLY_ONE, "Zakaž jednu frakci soupeře: v této hře ji hrát nebude.",
-        "Potvrdit zákaz", Call(m, [](TurnajManager& t) { t.OnClickFractionBanConfirm(); }));
-    m.FractionBanScreen = ban.screen;
-    m.banScreenContent = ban.content;
-    m.playerIsBanningText = ban.prompt;
-    m.nickText = ban.nick;
-    m.fractionSelectorControllersBan = ban.group.buttons;
-}
-
-void BuildPickScreen(Object& page, TurnajManager& m) {
-    OnePlayerScreen pick = BuildOnePlayerScreen(
-        page, "ChooseFractionForGame", Function::FOUR_STATE_ONLY_ONE,
-        "Vyber frakci pro hru. Přeškrtnutou ti soupeř zakázal, zaškrtnutou jsi už vyhrál.", "Potvrdit frakci",
-        Call(m, [](TurnajManager& t) { t.OnClickFractionForGameConfirm(); }));
-    m.ChooseFractionForGameScreen = pick.screen;
-    m.pickScreenContent = pick.content;
-    m.playerIsChoosingText = pick.prompt;
-    m.nickText2 = pick.nick;
-    m.fractionSelectorControllersChooseForGame = pick.group.buttons;
-}
-
-void BuildSummaryScreen(Object& page, TurnajManager& m) {
-    Object& s = Screen(page, "FractionSelectionSummary");
-    m.FractionSelectionSummaryScreen = s;
-    for (int player = 0; player < 2; ++player) {
-        Object& half = Half(s, player);
-        Line(half, "Title", player == 0 ? "Hráč 1 hraje" : "Hráč 2 hraje", 30, 90, V::titleSize, true);
-        auto& nick = Line(half, "Nick", "", 130, 80, V::nickSize);
-        auto& icon = BuildFractionIcon(half, "Icon", 240, V::iconSize);
-        (player == 0 ? m.nickText3Player1 : m.nickText3Player2) = nick;
-        (player == 0 ? m.fractionIconController1 : m.fractionIconController2) = icon;
-    }
-    Action(s, "BtnConfirm", "Stavět balíčky", 0.5f, 0,
-           Call(m, [](TurnajManager& t) { t.OnClickFractionSelectionSummaryConfirm(); }));
+    kit::Label(s, {.name = "Hint",
+                   .place = kit::TopBand(510, 130, 70),
+                   .text = "Klepněte do pole a napište nick na klávesnici (nejvýše 24 znaků).",
+                   .style = bodyStyle});
+    ActionButton(s, "BtnConfirm", "Potvrdit nick", kit::At({0.5f, 0}, actionSize, {0, 695, 0}),
+                 Call(m, [](TurnajManager& t) { t.OnClickConfirmPlayerName(); }));
 }
 
 void BuildDeckScreen(Object& page, TurnajManager& m) {
     Object& s = Screen(page, "DeckCreationTimer");
     m.DeckCreationTimerScreen = s;
     TimerController& countdown = BuildDeckBuildingCountdown(s);
+    // The countdown keeps to the room above the button, however tall the screen.
+    kit::Apply(countdown.object(), kit::Filling({.bottom = kDeckButtonRoom}));
     countdown.object().SetActive(true);  // the screen shows and hides it
     m.deckCreationTimer = countdown;
-    Action(s, "BtnDecksReady", "Balíčky jsou hotové", 0.5f, 560,
-           Call(m, [](TurnajManager& t) { t.OnClickDeckCreationCompleted(); }));
+    ActionButton(s, "BtnDecksReady", "Balíčky jsou hotové", kit::At({0.5f, 1}, actionSize, {0, -45, 0}),
+                 Call(m, [](TurnajManager& t) { t.OnClickDeckCreationCompleted(); }));
 }
 
 void BuildGameScreen(Object& page, TurnajManager& m) {
@@ -196,25 +125,36 @@ void BuildGameScreen(Object& page, TurnajManager& m) {
     auto& view = s.AddComponent<TurnajGameScreen>();
     for (size_t player = 0; player < 2; ++player) {
         Object& half = Half(s, static_cast<int>(player));
-        view.nickTexts[player] = Line(half, "Nick", "", 20, 90, V::titleSize, true);
-        view.pickedIcons[player] = BuildFractionIcon(half, "Icon", 120, 260);
-        view.bannedTexts[player] = Line(half, "Banned", "", 395, 70, V::bodySize);
-        view.matchLengthTexts[player] = Line(half, "MatchLength", "", 465, 70, V::bodySize);
+        Stack column(kGameColumn);
+        view.nickTexts[player] =
+            kit::Label(half, {.name = "Nick",
+                              .place = kit::Centred({980, kGameNick}, {0, column.Next(kGameNick, 10), 0}),
+                              .style = titleStyle});
+        view.pickedIcons[player] = BuildFractionIcon(half, "Icon", V::gameIconSize, {0.5f, 0.5f},
+                                                     {0, column.Next(V::gameIconSize, 10), 0});
+        view.bannedTexts[player] =
+            kit::Label(half, {.name = "Banned",
+                              .place = kit::Centred({980, kGameLine}, {0, column.Next(kGameLine, 5), 0}),
+                              .style = lineStyle});
+        view.matchLengthTexts[player] =
+            kit::Label(half, {.name = "MatchLength",
+                              .place = kit::Centred({980, kGameLine}, {0, column.Next(kGameLine), 0}),
+                              .style = lineStyle});
     }
     m.gameScreenView = view;
-    Object& board = Action(s, "BtnOpenBoard", "Hrát na desce Vesk", 0.5f, 0, [] {
+    ActionButton(s, "BtnOpenBoard", "Hrát na desce Vesk", kit::Centred(actionSize), [] {
+        // The menu is built after the pages: it is reached through its instance when the button is pressed.
         if (MenuManager::instance) MenuManager::instance->BtnChangePage(MenuManager::Pages::Vesk);
     });
-    board.SetSize({V::actionButtonWidth, V::actionButtonHeight});
 }
 
 }  // namespace
 
-TurnajPage BuildTurnajPage(Object& page, ShellDesign& shell) {
+TurnajPage BuildTurnajPage(Object& page, const ControllerSlots& slots) {
     TournamentPictures::Register();
-    shell.slots[Slot::TurnajDataManager].AddComponent<TurnajDataManager>();
-    TurnajManager& m = shell.slots[Slot::TurnajManager].AddComponent<TurnajManager>();
-    page.AddComponent<engine::Image>(V::screenColor);
+    slots[Slot::TurnajDataManager].AddComponent<TurnajDataManager>();
+    TurnajManager& m = slots[Slot::TurnajManager].AddComponent<TurnajManager>();
+    kit::Paint(page, V::screenColor, 0, true);
     BuildEndBar(page, m);
     Object& slot = BuildConfirmationScreen(page, m);
     BuildGameTypeScreen(page, m);
@@ -230,5 +170,5 @@ TurnajPage BuildTurnajPage(Object& page, ShellDesign& shell) {
 
 void PlaceInEntrySlot(const TurnajPage& page, Object& entry) {
     entry.SetParent(page.entrySlot, false);
-    entry.Stretch();
+    kit::Apply(entry, kit::Filling());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "design/ControllerSlots.h"
 #include "engine/Object.h"
 
-class ShellDesign;
 class TurnajManager;
 
 // What the tournament page's builder made.
@@ -14,8 +14,8 @@ struct TurnajPage {
     engine::Object& entrySlot;
 };
 
-// The tournament page: its nine set-up screens, one shown at a time, driven by TurnajManager.
-TurnajPage BuildTurnajPage(engine::Object& page, ShellDesign& shell);
+// The tournament page: its nine set-up screens, one shown at a time, driven by TurnajManager on its slot.
+TurnajPage BuildTurnajPage(engine::Object& page, const ControllerSlots& slots);
 
 // Moves `entry`, built elsewhere for this page, into the entry slot and makes it fill the slot.
 void PlaceInEntrySlot(const TurnajPage& page, engine::Object& entry);
