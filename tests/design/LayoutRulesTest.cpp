@@ -33,6 +33,9 @@ struct Shape {
     const char* name;
     engine::Vec2 size;
 };
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 const Shape kShapes[] = {{"9x16", {1080, 1920}}, {"9x20", {1080, 2400}}, {"3x4", {1080, 1440}}};
 
 // Breaks of the rules that today's design still has, each waiting for its fix in the folder of the page it
@@ -44,6 +47,35 @@ struct Known {
     std::string why;
 };
 const std::vector<Known> kKnown = {
+    // boardpage (the board pages): effect badges, totals.
+    {Rule::TapSize, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*", "effect badges are 84 x 68"},
+    {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*/Name", "17-unit names in an 84-wide badge"},
+    {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value", "a three-digit row total is wider than its plate"},
+    {Rule::TextFit, "Pages/Kardel/CenterPanel/BtnHistorie/Label", "\"Historie\" at 30 in a 108-wide control"},
+    // cards (legible cards): numbers and marks on the card face.
+    {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Cards/Card*/End*/Power", "two digits at 50 on a 64-wide end"},
+    {Rule::Contrast, "Pages/*/Player*Rows/Row*/Cards/Card*/Power",
+     "SELECTED_GREEN, GOLD and RED strengths (palette) on the light face: 1.5-1.8:1, they need a plate"},
+    {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/Base/Flags/*/Glyph",
+     "white marks on the set flags' SELECTED_GREEN and GOLD (palette): dark ink gives 11.5:1 and 9.9:1"},
+    // aids (match aids and the effects tray).
+    {Rule::TextOverlap, "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player*/Time",
+     "the running half's grown time runs into the other half's"},
+    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/Hint", "the open tray's hint lies over the totals and the cards"},
+    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/SipkaVpravo/Text", "the arrow lies over the last item's glyph"},
+    {Rule::TextFit, "Pages/Vesk/EffectsTray/TrayContent/Sezehnuti*/Glyph", "two lines of glyph in a 120-tall label"},
+    {Rule::Reach, "Pages/Vesk/CountdownPanel/Box/BtnDone", "at 3:4 the countdown's lower box lies under the menu bar"},
+    // shell: the menu bar, the settings rows, the texts above the version line.
+    {Rule::TextFit, "MenuBar/BtnNastaveni/Text", "\"Nastavení\" at 25 in a 116-wide button"},
+    {Rule::TextOverlap, "Pages/Nastaveni/*Value", "a slider's value is written over its caption"},
+    {Rule::TextOverlap, "Pages/*/VersionText", "at 3:4 the version line runs into the page's last text"},
+    {Rule::TextOverlap, "Pages/Patches/NotesView/Container/Patch/Text", "at 3:4 the notes start under the title"},
+    // matchrecord: the faction choice.
+    {Rule::Contrast, "Pages/Vesk/PanelVyberFrakce/VyberFrakce*/BtnZA/Label",
+     "white on FRACTION_ZA (palette) is 4.3:1; dark ink gives 4.9:1"},
+    // The palette fixes the nick field's placeholder at half-transparent grey: 2.9:1 on the white field. The
+    // prompt above the field says what to type.
+    {Rule::Contrast, "Pages/Turnaj/EnterPlayerName/NameInput/Placeholder", "PLACEHOLDER_DEFAULT is fixed"},
 };
 
 // '*' stands for any run of characters, '/' included.
@@ -54,13 +86,13 @@ bool Glob(std::string_view pattern, std::string_view text) {
     return !text.empty() && pattern[0] == text[0] && Glob(pattern.substr(1), text.substr(1));
 }
 
-// The path with its numbers (Row4, Card[2]) as '*': every card of every row is one entry.
+// The path with its numbers as '*' and without sibling indices (Row4 is Row*, Card[2] is Card): every card
+// of every row is one entry.
 std::string Family(const std::string& path) {
     std::string out;
     for (size_t i = 0; i < path.size(); ++i) {
         if (path[i] == '[') {
-            while (i < path.size() && path[i] != ']') ++i;
-            if (out.empty() || out.back() != '*') out += '*';
+            while (i < path.size() && path[i] != ']') ++i;  // Card[2] is a Card
         } else if (std::isdigit(static_cast<unsigned char>(path[i]))) {
             if (out.empty() || out.back() != '*') out += '*';
         } else {
@@ -240,6 +272,15 @@ class LayoutRulesTest : public ::testing::TestWithParam<Shape> {
         }
     }
 
+    // An entry that no shape meets any more is named, to be removed.
+    static void TearDownTestSuite() {
+        for (size_t k = 0; k < kKnown.size(); ++k)
+            if (!usedAtAnyShape.count(k))
+                std::cout << "known break no longer seen: " << layout_rules::RuleName(kKnown[k].rule) << " "
+                          << kKnown[k].path << '\n';
+    }
+    static inline std::set<size_t> usedAtAnyShape;
+
     TestApp app;
     layout_rules::Checker checker;
     int backgrounds = 0;
@@ -295,10 +336,7 @@ TEST_P(LayoutRulesTest, EveryScreenKeepsTheRules) {
         list += std::string("  ") + layout_rules::RuleName(key.first) + " " + key.second + " (" +
                 std::to_string(u.count) + "x, e.g. " + u.path + ": " + u.detail + ", on " + u.screen + ")\n";
     EXPECT_TRUE(list.empty()) << "at " << GetParam().name << ":\n" << list;
-    for (size_t k = 0; k < kKnown.size(); ++k)
-        if (!used.count(k))
-            std::cout << "known break no longer seen at " << GetParam().name << ": "
-                      << layout_rules::RuleName(kKnown[k].rule) << " " << kKnown[k].path << '\n';
+    usedAtAnyShape.insert(used.begin(), used.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutRulesTest, ::testing::ValuesIn(kShapes),

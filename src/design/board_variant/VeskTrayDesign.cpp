@@ -32,8 +32,8 @@ struct TrayItem {
 constexpr TrayItem kItems[] = {
     {"NovaKarta", "Nová karta", "+", Kind::CARD, {248, 237, 227, 255}},
     {"PosledniKarta", "Poslední karta", "", Kind::LAST_CARD, {248, 237, 227, 255}},
-    {"Pocasi", "Počasí", "→1", Kind::FRFORA, {90, 140, 200, 255}},
-    {"Sezehnuti", "Sežehnutí", "✕ max", Kind::SEZEHNUTI, {230, 80, 20, 255}},
+    {"Pocasi", "Počasí", "→1", Kind::FRFORA, {60, 105, 165, 255}},
+    {"Sezehnuti", "Sežehnutí", "✕ max", Kind::SEZEHNUTI, {200, 70, 10, 255}},
     {"SezehnutiRady", "Sežehnutí řady", "✕ řada", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}},
     {"Lezak", "Ležák", "×2", Kind::LEZAK, {216, 140, 13, 255}},
     {"Rozbresk", "Rozbřesk", "+1", Kind::ROZBRESK, {240, 190, 70, 255}},
@@ -101,7 +101,7 @@ engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
     // The control that opens the tray, in the centre panel's left margin beside the chess clock; the open
     // tray lies over it.
     auto [open, openCaption] = vesk_ui::ButtonWithCaption(parent, "BtnEfekty", "Efekty", {4, 0, 0},
-                                                          {112, 200}, {216, 140, 13, 255}, [ref] {
+                                                          {112, 200}, {160, 98, 8, 255}, [ref] {
                                                               if (ref) ref->OpenEffects();
                                                           });
     open.SetAnchors({0, 0.5f}, {0, 0.5f});

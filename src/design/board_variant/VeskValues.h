@@ -48,8 +48,8 @@ inline constexpr engine::Color lookPlayer2{237 / 255.0f, 41 / 255.0f, 57 / 255.0
 inline constexpr engine::Color heroPlate{0.45f, 0.30f, 0.05f, 1};
 inline constexpr engine::Color demotivacePlate{0.35f, 0.12f, 0.47f, 1};
 inline constexpr engine::Color bondBadge{0.05f, 0.50f, 0.50f, 1};
-inline constexpr engine::Color beerBadge{0.85f, 0.55f, 0.05f, 1};
-inline constexpr engine::Color plusBadge{0.10f, 0.55f, 0.15f, 1};
+inline constexpr engine::Color beerBadge{0.62f, 0.36f, 0.02f, 1};  // white marks at 5:1
+inline constexpr engine::Color plusBadge{0.08f, 0.47f, 0.12f, 1};
 inline constexpr engine::Color immunityBadge{0.20f, 0.45f, 0.80f, 1};
 inline constexpr engine::Color quenBadge{0.55f, 0.20f, 0.65f, 1};
 inline constexpr engine::Color rowStrip{0, 0, 0, 0.18f};

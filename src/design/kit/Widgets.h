@@ -66,7 +66,7 @@ struct ButtonDef {
     Placement place;
     std::string caption;
     std::function<void()> onClick;
-    Colour colour = Konstanty::DARD_GREEN;
+    Colour colour = Konstanty::CONTROL_GREEN;
     float corner = 24;
     TextStyle captionStyle{.fontSize = 56, .colour = Konstanty::WHITE, .bold = true};
     Insets captionMargins{8, 4, 8, 4};

@@ -46,7 +46,7 @@ engine::Text& Label(Object& parent, std::string name, std::string text, float fo
 Object& MakeButton(Object& parent, std::string name, std::string caption, engine::Vec3 position,
                    std::function<void()> onClick) {
     Object& o = Place(parent, std::move(name), {0.5f, 0.5f}, position, {380, 150});
-    auto& image = o.AddComponent<engine::Image>(Col(Konstanty::DARD_GREEN));
+    auto& image = o.AddComponent<engine::Image>(Col(Konstanty::CONTROL_GREEN));
     image.cornerRadius = 24;
     o.AddComponent<engine::Button>(std::move(onClick));
     Object& text = o.CreateChild("Text");
@@ -230,7 +230,8 @@ TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
 
 // --- coin toss ---
 
-Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char* caption) {
+// White reads on the blue face only: the red one takes black (5:1 against 4.2:1).
+Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char* caption, Color32 ink) {
     Object& face = coin.CreateChild(name);
     face.Stretch();
     auto& image = face.AddComponent<engine::Image>(Col(colour), false);
@@ -239,7 +240,7 @@ Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char
     image.outlineWidth = 14;
     Object& text = face.CreateChild("Text");
     text.Stretch();
-    auto& label = text.AddComponent<engine::Text>(caption, 110, Col(Konstanty::WHITE));
+    auto& label = text.AddComponent<engine::Text>(caption, 110, Col(ink));
     label.bold = true;
     label.wrap = false;
     face.SetActive(false);
@@ -268,9 +269,9 @@ CoinFlipManager& BuildCoinPanel(Object& page, engine::Ref<TimerManager> clock) {
     blank.cornerRadius = 240;
     Object& mark = coin.CreateChild("Mark");
     mark.Stretch();
-    mark.AddComponent<engine::Text>("?", 200, Col(Konstanty::WHITE)).bold = true;
-    flip.coinP1 = BuildCoinFace(coin, "CoinP1", Konstanty::BLUE_UI, "Hráč 1");
-    flip.coinP2 = BuildCoinFace(coin, "CoinP2", Konstanty::RED_UI, "Hráč 2");
+    mark.AddComponent<engine::Text>("?", 200, Col(Konstanty::BLACK)).bold = true;
+    flip.coinP1 = BuildCoinFace(coin, "CoinP1", Konstanty::BLUE_UI, "Hráč 1", Konstanty::WHITE);
+    flip.coinP2 = BuildCoinFace(coin, "CoinP2", Konstanty::RED_UI, "Hráč 2", Konstanty::BLACK);
 
     Object& prompt = Place(panel, "TextTapToFlip", {0.5f, 0.5f}, {0, 300, 0}, {1000, 140});
     prompt.AddComponent<engine::Text>("Klepni pro hod mincí", 72, Col(Konstanty::BLACK)).wrap = false;

@@ -82,7 +82,7 @@ void BuildNewPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused
         panel, "NewPlayerEdit", "Nový hráč",
         {.name = "BtnPridat",
          .label = "Přidat",
-         .colour = Konstanty::SELECTED_GREEN,
+         .colour = Konstanty::CONFIRM_GREEN,
          .onClick = On(m, [](auto& t) { t.AddNewPlayer(); })},
         {.name = "BtnZrusit", .label = "Zrušit", .colour = Konstanty::GRAY, .onClick = On(m, [](auto& t) {
                                                                                 t.HideNewPlayerEdit();
@@ -95,7 +95,7 @@ void BuildPlayerEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m
     NamePanel p = BuildNamePanel(panel, "PlayerEdit", "Jméno hráče",
                                  {.name = "BtnHotovo",
                                   .label = "Hotovo",
-                                  .colour = Konstanty::SELECTED_GREEN,
+                                  .colour = Konstanty::CONFIRM_GREEN,
                                   .onClick = On(m, [](auto& t) { t.HidePlayerEdit(); })},
                                  {.name = "BtnOdebrat",
                                   .label = "Odebrat hráče",
@@ -142,7 +142,7 @@ void BuildPointsEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m
                     .label = "Potvrdit",
                     .size = {420, 150},
                     .centre = {-230, 320},
-                    .colour = Konstanty::SELECTED_GREEN,
+                    .colour = Konstanty::CONFIRM_GREEN,
                     .onClick = On(m, [](auto& t) { t.HidePointsEdit(); })});
     W::Button(box, {.name = "BtnStorno",
                     .label = "Smazat výsledek",

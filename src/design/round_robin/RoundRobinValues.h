@@ -19,6 +19,7 @@ inline constexpr Color32 nameColour = Konstanty::LIGHT_GREEN;
 inline constexpr Color32 pointsColour = Konstanty::WHITE;
 inline constexpr Color32 sumColour = Konstanty::GOLD;
 inline constexpr Color32 crossColour = Konstanty::DARD_GREEN;
-inline constexpr Color32 buttonColour = Konstanty::DARD_GREEN;
+inline constexpr Color32 buttonColour = Konstanty::CONTROL_GREEN;
+inline constexpr Color32 placeholderColour{90, 90, 90, 255};  // a field's hint, 6.9:1 on white
 
 }  // namespace RoundRobinValues

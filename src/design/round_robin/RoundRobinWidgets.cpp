@@ -1,5 +1,7 @@
 #include "design/round_robin/RoundRobinWidgets.h"
 
+#include "design/round_robin/RoundRobinValues.h"
+
 #include "engine/Button.h"
 #include "engine/Image.h"
 
@@ -62,7 +64,7 @@ engine::TextInput& NameField(engine::Object& parent, const std::string& name, en
     engine::Object& hint = o.CreateChild("Placeholder");
     hint.Stretch(24, 0, 24, 0);
     auto& placeholder =
-        hint.AddComponent<engine::Text>("Jméno hráče", 50.0f, Konstanty::PLACEHOLDER_DEFAULT.ToColor());
+        hint.AddComponent<engine::Text>("Jméno hráče", 50.0f, RoundRobinValues::placeholderColour.ToColor());
     placeholder.hAlign = engine::HAlign::Left;
     field.textLabel = label;
     field.placeholder = placeholder;

@@ -28,7 +28,7 @@ struct ButtonDef {
     std::string label;
     engine::Vec2 size{400, 150};
     engine::Vec2 centre{0, 0};
-    Color32 colour = Konstanty::DARD_GREEN;
+    Color32 colour = Konstanty::CONTROL_GREEN;
     float fontSize = 46;
     std::function<void()> onClick;
 };
