@@ -50,10 +50,12 @@ const std::vector<Known> kKnown = {
     // boardpage (the board pages): effect badges, totals.
     {Rule::TapSize, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*", "effect badges are 84 x 68"},
     {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*/Name", "17-unit names in an 84-wide badge"},
-    {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value", "a three-digit row total is wider than its plate"},
+    {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value",
+     "a three-digit row total is wider than its plate"},
     {Rule::TextFit, "Pages/Kardel/CenterPanel/BtnHistorie/Label", "\"Historie\" at 30 in a 108-wide control"},
     // cards (legible cards): numbers and marks on the card face.
-    {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Cards/Card*/End*/Power", "two digits at 50 on a 64-wide end"},
+    {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Cards/Card*/End*/Power",
+     "two digits at 50 on a 64-wide end"},
     {Rule::Contrast, "Pages/*/Player*Rows/Row*/Cards/Card*/Power",
      "SELECTED_GREEN, GOLD and RED strengths (palette) on the light face: 1.5-1.8:1, they need a plate"},
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/Base/Flags/*/Glyph",
@@ -61,15 +63,20 @@ const std::vector<Known> kKnown = {
     // aids (match aids and the effects tray).
     {Rule::TextOverlap, "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player*/Time",
      "the running half's grown time runs into the other half's"},
-    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/Hint", "the open tray's hint lies over the totals and the cards"},
-    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/SipkaVpravo/Text", "the arrow lies over the last item's glyph"},
-    {Rule::TextFit, "Pages/Vesk/EffectsTray/TrayContent/Sezehnuti*/Glyph", "two lines of glyph in a 120-tall label"},
-    {Rule::Reach, "Pages/Vesk/CountdownPanel/Box/BtnDone", "at 3:4 the countdown's lower box lies under the menu bar"},
+    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/Hint",
+     "the open tray's hint lies over the totals and the cards"},
+    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/SipkaVpravo/Text",
+     "the arrow lies over the last item's glyph"},
+    {Rule::TextFit, "Pages/Vesk/EffectsTray/TrayContent/Sezehnuti*/Glyph",
+     "two lines of glyph in a 120-tall label"},
+    {Rule::Reach, "Pages/Vesk/CountdownPanel/Box/BtnDone",
+     "at 3:4 the countdown's lower box lies under the menu bar"},
     // shell: the menu bar, the settings rows, the texts above the version line.
     {Rule::TextFit, "MenuBar/BtnNastaveni/Text", "\"Nastavení\" at 25 in a 116-wide button"},
     {Rule::TextOverlap, "Pages/Nastaveni/*Value", "a slider's value is written over its caption"},
     {Rule::TextOverlap, "Pages/*/VersionText", "at 3:4 the version line runs into the page's last text"},
-    {Rule::TextOverlap, "Pages/Patches/NotesView/Container/Patch/Text", "at 3:4 the notes start under the title"},
+    {Rule::TextOverlap, "Pages/Patches/NotesView/Container/Patch/Text",
+     "at 3:4 the notes start under the title"},
     // matchrecord: the faction choice.
     {Rule::Contrast, "Pages/Vesk/PanelVyberFrakce/VyberFrakce*/BtnZA/Label",
      "white on FRACTION_ZA (palette) is 4.3:1; dark ink gives 4.9:1"},
@@ -115,14 +122,16 @@ void FillVeskBoard(VeskManager& board) {
     for (int r = 0; r < 6; ++r)
         for (int i = 0; i < 8; ++i) {
             int k = r * 8 + i;
-            Konstanty::CardVesk c(1 + (k * 5) % 12, 0, k % 5 == 0 ? 2 : 0, k % 11 == 0, k % 3 == 0, k % 17 == 4,
-                                  k % 7 == 1, k % 6 == 2, k % 13 == 5, k % 9 == 3);
-            engine::Instantiate(board.cardPrefab, *board.rows[r]).GetComponent<CardControllerVesk>()->SetCard(c);
+            Konstanty::CardVesk c(1 + (k * 5) % 12, 0, k % 5 == 0 ? 2 : 0, k % 11 == 0, k % 3 == 0,
+                                  k % 17 == 4, k % 7 == 1, k % 6 == 2, k % 13 == 5, k % 9 == 3);
+            engine::Instantiate(board.cardPrefab, *board.rows[r])
+                .GetComponent<CardControllerVesk>()
+                ->SetCard(c);
         }
-    const std::pair<int, VeskEffectKind> effects[] = {{0, VeskEffectKind::Frost},  {3, VeskEffectKind::Frost},
-                                                      {1, VeskEffectKind::Lezak},  {2, VeskEffectKind::Yrden},
-                                                      {4, VeskEffectKind::Hrom},   {4, VeskEffectKind::Rozbresk},
-                                                      {5, VeskEffectKind::KrvavyMesic}};
+    const std::pair<int, VeskEffectKind> effects[] = {
+        {0, VeskEffectKind::Frost},      {3, VeskEffectKind::Frost}, {1, VeskEffectKind::Lezak},
+        {2, VeskEffectKind::Yrden},      {4, VeskEffectKind::Hrom},  {4, VeskEffectKind::Rozbresk},
+        {5, VeskEffectKind::KrvavyMesic}};
     for (auto [row, kind] : effects) engine::Instantiate(VeskEffectTemplate(kind), *board.effects[row]);
     board.updateCardsPointsFromAnotherScript();
 }

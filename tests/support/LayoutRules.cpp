@@ -186,8 +186,8 @@ void Checker::Collect(const engine::Object& o, const engine::Affine& parent, SDL
         item.inScroll = inScroll;
         items.push_back(item);
     }
-    if (auto* text = o.GetComponent<engine::Text>(); text && !std::string(text->text).empty() &&
-                                                     text->color.a > 0) {
+    if (auto* text = o.GetComponent<engine::Text>();
+        text && !std::string(text->text).empty() && text->color.a > 0) {
         float scale = backend::ScaleX(m);
         if (scale > 1e-3f) {
             std::string problem;
@@ -303,8 +303,8 @@ std::vector<Violation> Checker::Check(const engine::Object& root) {
         auto [ratio, below] = ratios[ratios.size() / 10];
         if (ratio < kMinContrast)
             out.push_back({Rule::Contrast, engine::PathOf(*t.object),
-                           Format("%.2f:1 (text luminance %.3f on %.3f)", ratio, Luminance(Over(t.colour, below)),
-                                  Luminance(below))});
+                           Format("%.2f:1 (text luminance %.3f on %.3f)", ratio,
+                                  Luminance(Over(t.colour, below)), Luminance(below))});
     }
     return out;
 }

@@ -28,8 +28,8 @@ struct Violation {
     std::string detail;  // what was measured
 };
 
-inline constexpr float kMinTapSize = 110;     // reference units, the short side of a finger's target
-inline constexpr double kMinContrast = 4.5;   // WCAG AA for ordinary text
+inline constexpr float kMinTapSize = 110;      // reference units, the short side of a finger's target
+inline constexpr double kMinContrast = 4.5;    // WCAG AA for ordinary text
 inline constexpr float kOverlapAllowance = 4;  // reference units two text boxes may share at their edges
 
 // WCAG relative luminance and contrast ratio of colours given with channels from 0 to 1.
