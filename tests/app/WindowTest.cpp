@@ -120,12 +120,12 @@ double ChangedShare(const std::filesystem::path& a, const std::filesystem::path&
 }
 
 // Starts a virtual display; returns its name (":N"), or empty when it did not come up.
-std::string StartXvfb(Child& xvfb) {
+std::string StartXvfb(Child& xvfb, const std::string& screen = "1280x1024x24") {
     int displayPipe[2];
     if (pipe(displayPipe) != 0) return {};
-    xvfb.Start({"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1280x1024x24",
-                "-nolisten", "tcp"},
-               {});
+    xvfb.Start(
+        {"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+        {});
     close(displayPipe[1]);
     std::string display;
     pollfd pfd{displayPipe[0], POLLIN, 0};
@@ -162,8 +162,9 @@ double ShareOfColour(const std::filesystem::path& png, SDL_Rect area, SDL_Color 
 
 // Where the test clicks: the settings button of the menu bar, or (before the menu exists) the first
 // visible pointer target of the start-up screen. Found on the same design, built in this process.
-std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton) {
+std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton, engine::Vec2 reference = {1080, 1920}) {
     TestApp app;
+    app.scene.SetReferenceSize(reference);
     AppConfig config;
     config.dataDir = app.dataDir();
     BuildAppDesign(app.scene, config);
@@ -227,6 +228,55 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
         ASSERT_EQ(RunProcess(env + "import -window " + window + " " + after.string()).exitCode, 0);
         EXPECT_GT(ChangedShare(before, after, 960 - 75), 0.02) << "the page did not change";
     }
+    app.Stop();
+    xvfb.Stop();
+}
+
+// A window resized from 9:16 to 9:20 shows the taller design without bars: the menu bar moves to the new
+// bottom edge, and a click on its settings button lands there.
+TEST(WindowTest, AResizedWindowShowsTheDesignOfItsNewShape) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
+        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
+    std::string binary = KardelBinary();
+    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+    engine::Vec2 centre;
+    bool menu = false;
+    ASSERT_EQ(ClickTarget(centre, menu, {1080, 2400}), "MenuBar/BtnNastaveni");
+
+    TempDir dir;
+    Child xvfb;
+    std::string display = StartXvfb(xvfb, "1280x1400x24");  // room for the taller window
+    ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
+    auto log = dir.path() / "app.log";
+    int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(logFd, 0);
+    Child app;
+    app.Start({binary, "--data-dir", (dir.path() / "data").string(), "--trace-input", "--size", "540x960"},
+              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, logFd);
+    close(logFd);
+    ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
+    std::string env = "DISPLAY=" + display + " ";
+    auto search = RunProcess(env + "xdotool search --sync --pid " + std::to_string(app.pid()));
+    ASSERT_EQ(search.exitCode, 0) << search.output;
+    std::string window = search.output.substr(0, search.output.find('\n'));
+
+    ASSERT_EQ(RunProcess(env + "xdotool windowsize --sync " + window + " 540 1200").exitCode, 0);
+    ASSERT_TRUE(WaitForText(log, "Window 540x1200 shows a reference screen of 1080x2400", 10s))
+        << ReadFile(log);
+    std::this_thread::sleep_for(300ms);
+    auto shot = dir.path() / "tall.png";
+    ASSERT_EQ(RunProcess(env + "import -window " + window + " " + shot.string()).exitCode, 0);
+    // The menu bar's dark band along the bottom edge, where a letterboxed 9:16 design left a bar.
+    SDL_Rect bottom{0, 1200 - 40, 540, 30};
+    EXPECT_GT(ShareOfColour(shot, bottom, SDL_Color{33, 38, 36, 255}, 14), 0.5)
+        << "no menu bar at the bottom";
+
+    engine::Vec2 at = backend::Letterbox::Fit({1080, 2400}, 540, 1200).ToOutput(centre);
+    char click[128];
+    std::snprintf(click, sizeof click, "xdotool mousemove --window %s %d %d click 1", window.c_str(),
+                  static_cast<int>(at.x), static_cast<int>(at.y));
+    ASSERT_EQ(RunProcess(env + click).exitCode, 0);
+    EXPECT_TRUE(WaitForText(log, "on MenuBar/BtnNastaveni", 10s)) << ReadFile(log);
     app.Stop();
     xvfb.Stop();
 }
