@@ -16,7 +16,10 @@
 #include "design/AppDesign.h"
 #include "design/board_variant/VeskTemplates.h"
 #include "design/shell/ShellDesign.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Pictures.h"
+#include "engine/Text.h"
 #include "shell/MenuManager.h"
 #include "shell/NastaveniManager.h"
 #include "support/LayoutRules.h"
@@ -45,14 +48,20 @@ struct Known {
     Rule rule;
     std::string path;
     std::string why;
+    std::string shape = "";  // only at this shape; empty: at every shape
 };
 const std::vector<Known> kKnown = {
-    // boardpage (the board pages): effect badges, totals.
+    // boardpage (the board pages): effect badges, totals, the halves at 3:4.
     {Rule::TapSize, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*", "effect badges are 84 x 68"},
     {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*/Name", "17-unit names in an 84-wide badge"},
     {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value",
      "a three-digit row total is wider than its plate"},
     {Rule::TextFit, "Pages/Kardel/CenterPanel/BtnHistorie/Label", "\"Historie\" at 30 in a 108-wide control"},
+    {Rule::Outside, "Pages/*/Player*Rows/*",
+     "six rows do not fit a page 1290 tall: player 1's lower rows lie under the menu bar", "3x4"},
+    {Rule::Outside, "Pages/*/HistoryPanel/*", "the history panel is taller than the page", "3x4"},
+    {Rule::Outside, "Pages/Vesk/CardEditPanel/*", "the editor's lower controls reach under the menu bar",
+     "3x4"},
     // cards (legible cards): numbers and marks on the card face.
     {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Cards/Card*/End*/Power",
      "two digits at 50 on a 64-wide end"},
@@ -70,13 +79,20 @@ const std::vector<Known> kKnown = {
     {Rule::TextFit, "Pages/Vesk/EffectsTray/TrayContent/Sezehnuti*/Glyph",
      "two lines of glyph in a 120-tall label"},
     {Rule::Reach, "Pages/Vesk/CountdownPanel/Box/BtnDone",
-     "at 3:4 the countdown's lower box lies under the menu bar"},
+     "the countdown's lower box lies under the menu bar", "3x4"},
+    {Rule::Outside, "Pages/Vesk/CountdownPanel/*", "the two countdown boxes reach past the page's ends",
+     "3x4"},
+    {Rule::Outside, "Pages/*/CoinPanel/Title", "the coin panel's title stands above the screen", "3x4"},
     // shell: the menu bar, the settings rows, the texts above the version line.
     {Rule::TextFit, "MenuBar/BtnNastaveni/Text", "\"Nastavení\" at 25 in a 116-wide button"},
     {Rule::TextOverlap, "Pages/Nastaveni/*Value", "a slider's value is written over its caption"},
-    {Rule::TextOverlap, "Pages/*/VersionText", "at 3:4 the version line runs into the page's last text"},
-    {Rule::TextOverlap, "Pages/Patches/NotesView/Container/Patch/Text",
-     "at 3:4 the notes start under the title"},
+    {Rule::TextOverlap, "Pages/*/VersionText", "the version line runs into the page's last text", "3x4"},
+    {Rule::TextOverlap, "Pages/Patches/NotesView/Container/Patch/Text", "the notes start under the title",
+     "3x4"},
+    {Rule::Outside, "Pages/Home/Intro/*", "the introduction runs past the page's end", "3x4"},
+    // newpages: the tournament's screens keep the 9:16 page's height.
+    {Rule::Outside, "Pages/Turnaj/*", "the lower controls of the set-up screens reach under the menu bar",
+     "3x4"},
     // matchrecord: the faction choice.
     {Rule::Contrast, "Pages/Vesk/PanelVyberFrakce/VyberFrakce*/BtnZA/Label",
      "white on FRACTION_ZA (palette) is 4.3:1; dark ink gives 4.9:1"},
@@ -212,6 +228,141 @@ const Step kMatch[] = {
      }},
 };
 
+// The checker on screens of one or two objects, each built to break one rule, or to come close.
+struct CheckerCase {
+    const char* name;
+    std::function<void(engine::Object& screen)> build;
+    std::set<Rule> breaks;
+};
+
+engine::Object& Box(engine::Object& parent, const char* name, engine::Rect r, engine::Color colour) {
+    auto& o = parent.CreateChild(name);
+    o.SetAnchors({0, 0}, {0, 0});
+    o.SetPivot({0, 0});
+    o.SetLocalPosition({r.x, r.y, 0});
+    o.SetSize({r.w, r.h});
+    o.AddComponent<engine::Image>(colour);
+    return o;
+}
+engine::Text& Words(engine::Object& parent, const char* name, engine::Rect r, std::string text,
+                    engine::Color colour = {0, 0, 0, 1}) {
+    auto& o = Box(parent, name, r, {0, 0, 0, 0});
+    return o.AddComponent<engine::Text>(std::move(text), 48, colour);
+}
+
+const CheckerCase kCheckerCases[] = {
+    {"SmallButton",
+     [](engine::Object& s) {
+         Box(s, "B", {100, 100, 100, 100}, {0, 0, 0, 1}).AddComponent<engine::Button>();
+     },
+     {Rule::TapSize}},
+    {"FingerSizedButton",
+     [](engine::Object& s) {
+         Box(s, "B", {100, 100, 120, 110}, {0, 0, 0, 1}).AddComponent<engine::Button>();
+     },
+     {}},
+    {"WordWiderThanItsLabel",
+     [](engine::Object& s) {
+         Words(s, "T", {100, 100, 200, 80}, "Nejdelšíslovo");
+     },
+     {Rule::TextFit}},
+    {"TwoLinesInAOneLineLabel",
+     [](engine::Object& s) {
+         Words(s, "T", {100, 100, 200, 60}, "jedna dva tři");
+     },
+     {Rule::TextFit}},
+    {"OneLineThatFits",
+     [](engine::Object& s) {
+         Words(s, "T", {100, 100, 400, 60}, "jedna dva");
+     },
+     {}},
+    {"TwoTextsOnOnePlace",
+     [](engine::Object& s) {
+         Words(s, "A", {100, 100, 400, 60}, "první");
+         Words(s, "B", {100, 100, 400, 60}, "druhý");
+     },
+     {Rule::TextOverlap}},
+    {"APanelBetweenTwoTexts",
+     [](engine::Object& s) {
+         Words(s, "A", {100, 100, 400, 60}, "první");
+         Box(s, "Panel", {0, 0, 1080, 1000}, {1, 1, 1, 1});
+         Words(s, "B", {100, 100, 400, 60}, "druhý");
+     },
+     {}},
+    {"GreyOnWhite",
+     [](engine::Object& s) {
+         Words(s, "T", {100, 100, 400, 60}, "šedá", {0.6f, 0.6f, 0.6f, 1});
+     },
+     {Rule::Contrast}},
+    {"WhiteOnADarkVeilOverWhite",
+     [](engine::Object& s) {
+         Box(s, "Veil", {0, 0, 1080, 400}, {0, 0, 0, 0.85f});
+         Words(s, "T", {100, 100, 400, 60}, "bílá", {1, 1, 1, 1});
+     },
+     {}},
+    {"WhiteOnAThinVeilOverWhite",
+     [](engine::Object& s) {
+         Box(s, "Veil", {0, 0, 1080, 400}, {0, 0, 0, 0.3f});
+         Words(s, "T", {100, 100, 400, 60}, "bílá", {1, 1, 1, 1});
+     },
+     {Rule::Contrast}},
+    {"BlackOnALightPicture",
+     [](engine::Object& s) {
+         Box(s, "Back", {0, 0, 1080, 1920}, {1, 1, 1, 1}).GetComponent<engine::Image>()->picture =
+             "test/light";
+         Words(s, "T", {100, 100, 400, 60}, "černá");
+     },
+     {}},
+    {"BlackOnADarkPicture",
+     [](engine::Object& s) {
+         Box(s, "Back", {0, 0, 1080, 1920}, {1, 1, 1, 1}).GetComponent<engine::Image>()->picture =
+             "test/dark";
+         Words(s, "T", {100, 100, 400, 60}, "černá");
+     },
+     {Rule::Contrast}},
+    {"PastTheScreensEdge",
+     [](engine::Object& s) {
+         Words(s, "T", {900, 100, 400, 60}, "okraj");
+     },
+     {Rule::Outside}},
+};
+
+engine::Picture Plain(std::uint8_t level) {
+    engine::Picture p;
+    p.width = p.height = 4;
+    p.rgba.assign(64, level);
+    for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+    return p;
+}
+
+void PrintTo(const CheckerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LayoutRulesCheckerTest : public ::testing::TestWithParam<CheckerCase> {};
+
+TEST_P(LayoutRulesCheckerTest, FindsWhatBreaksARule) {
+    engine::PictureLibrary::Register("test/light", [] { return Plain(240); });
+    engine::PictureLibrary::Register("test/dark", [] { return Plain(40); });
+    TestApp app;
+    auto& screen = app.root().CreateChild("Screen");
+    screen.Stretch();
+    Box(screen, "Paper", {0, 0, 1080, 1920}, {1, 1, 1, 1});  // black text reads on it
+    GetParam().build(screen);
+    app.frames(1);
+    layout_rules::Checker checker;
+    std::set<Rule> found;
+    std::string all;
+    for (auto& v : checker.Check(app.root())) {
+        found.insert(v.rule);
+        all += std::string(layout_rules::RuleName(v.rule)) + " " + v.path + ": " + v.detail + "\n";
+    }
+    EXPECT_EQ(found, GetParam().breaks) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutRulesCheckerTest, ::testing::ValuesIn(kCheckerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class LayoutRulesTest : public ::testing::TestWithParam<Shape> {
   protected:
     void SetUp() override {
@@ -231,7 +382,7 @@ class LayoutRulesTest : public ::testing::TestWithParam<Shape> {
         for (int b = 0; b < backgrounds; ++b) {
             settings.backgroundSlider->SetValue(static_cast<float>(b));
             app.frames(1);
-            for (auto& v : checker.Check(app.root())) {
+            for (auto& v : checker.Check(app.root(), &app.at("Pages"))) {
                 if (b > 0 && v.rule != Rule::Contrast) continue;  // the same on every background
                 auto& entry = found[{v.rule, v.path}];
                 if (entry.detail.empty()) entry.detail = v.detail;
@@ -335,7 +486,9 @@ TEST_P(LayoutRulesTest, EveryScreenKeepsTheRules) {
         auto [rule, path] = key;
         bool known = false;
         for (size_t k = 0; k < kKnown.size(); ++k)
-            if (kKnown[k].rule == rule && Glob(kKnown[k].path, path)) known = true, used.insert(k);
+            if (kKnown[k].rule == rule && Glob(kKnown[k].path, path) &&
+                (kKnown[k].shape.empty() || kKnown[k].shape == GetParam().name))
+                known = true, used.insert(k);
         if (known) continue;
         auto& u = unexpected[{rule, Family(path)}];
         if (u.count++ == 0) u = {path, entry.detail, *entry.screens.begin(), 1};

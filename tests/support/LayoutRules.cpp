@@ -86,6 +86,8 @@ const char* RuleName(Rule rule) {
             return "text-overlap";
         case Rule::Contrast:
             return "contrast";
+        case Rule::Outside:
+            return "outside";
         case Rule::Reach:
             return "reach";
     }
@@ -163,10 +165,21 @@ engine::Vec2 Checker::DrawnSize(const engine::Object& o, float scale, std::strin
 }
 
 void Checker::Collect(const engine::Object& o, const engine::Affine& parent, SDL_Rect clip, bool inScroll,
-                      std::vector<Item>& items) {
+                      const engine::Rect* bounds, std::vector<Item>& items) {
     engine::Affine m = parent * o.localTransform();
     engine::Rect r = o.localRect();
     Box box = Bounds(r, m);
+    engine::Rect frameRect;
+    if (&o == frame_) {
+        frameRect = {box.x0, box.y0, box.w(), box.h()};
+        bounds = &frameRect;
+    }
+    auto outside = [&](const Box& b) {
+        constexpr float kSlack = 2;
+        return !inScroll && bounds && !b.empty() &&
+               (b.x0 < bounds->x - kSlack || b.y0 < bounds->y - kSlack ||
+                b.x1 > bounds->x + bounds->w + kSlack || b.y1 > bounds->y + bounds->h + kSlack);
+    };
     if (auto* scroll = o.GetComponent<engine::ScrollView>()) {
         inScroll = true;
         if (scroll->mask) {
@@ -211,6 +224,10 @@ void Checker::Collect(const engine::Object& o, const engine::Affine& parent, SDL
             if (problem.empty() && size.y - r.h > 0.2f * text->fontSize && r.h > 0)
                 problem = Format("%.0f units tall at font %.0f in a label %.0f tall", size.y,
                                  static_cast<double>(text->fontSize), r.h);
+            if (outside(item.box))
+                found_.push_back({Rule::Outside, &o,
+                                  Format("text at (%.0f, %.0f)-(%.0f, %.0f)", item.box.x0, item.box.y0,
+                                         item.box.x1, item.box.y1)});
             if (!item.clipped.empty()) {
                 if (!problem.empty()) found_.push_back({Rule::TextFit, &o, problem});
                 items.push_back(item);
@@ -219,16 +236,21 @@ void Checker::Collect(const engine::Object& o, const engine::Affine& parent, SDL
     }
     if (IsTapTarget(o) && !visible.empty() && (box.w() < kMinTapSize - 0.5f || box.h() < kMinTapSize - 0.5f))
         found_.push_back({Rule::TapSize, &o, Format("%.0f x %.0f", box.w(), box.h())});
+    if (IsTapTarget(o) && outside(box))
+        found_.push_back({Rule::Outside, &o,
+                          Format("control at (%.0f, %.0f)-(%.0f, %.0f)", box.x0, box.y0, box.x1, box.y1)});
     for (auto& child : o.children())
-        if (child->activeSelf()) Collect(*child, m, clip, inScroll, items);
+        if (child->activeSelf()) Collect(*child, m, clip, inScroll, bounds, items);
 }
 
-std::vector<Violation> Checker::Check(const engine::Object& root) {
+std::vector<Violation> Checker::Check(const engine::Object& root, const engine::Object* frame) {
     found_.clear();
+    frame_ = frame;
     std::vector<Item> items;
     engine::Vec2 screen = root.size();
     SDL_Rect clip{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
-    if (root.activeSelf()) Collect(root, engine::Affine{}, clip, false, items);
+    engine::Rect whole{0, 0, screen.x, screen.y};
+    if (root.activeSelf()) Collect(root, engine::Affine{}, clip, false, &whole, items);
 
     auto opaque = [](const Item& i) { return !i.text && (!i.picture.empty() || i.colour.a >= 0.999f); };
     // A text under an opaque image that covers it is not seen at all.

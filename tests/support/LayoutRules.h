@@ -17,9 +17,10 @@
 // the reference scale, so a label that the renderer would shrink to fit counts as cut off.
 namespace layout_rules {
 
-// Reach: a control that a player must tap to go on is covered or off the screen (found by the walk over
-// the screens, not by Check).
-enum class Rule { TapSize, TextFit, TextOverlap, Contrast, Reach };
+// Outside: a text or a control reaches past the screen, or past the frame that holds it (the pages stop
+// at the menu bar). Reach: a control that a player must tap to go on is covered or off the screen (found
+// by the walk over the screens, not by Check).
+enum class Rule { TapSize, TextFit, TextOverlap, Contrast, Outside, Reach };
 const char* RuleName(Rule rule);
 
 struct Violation {
@@ -43,13 +44,14 @@ class Checker {
     Checker(const Checker&) = delete;
     Checker& operator=(const Checker&) = delete;
 
-    // Every rule over the shown part of root's tree (root is the whole reference screen).
-    std::vector<Violation> Check(const engine::Object& root);
+    // Every rule over the shown part of root's tree (root is the whole reference screen). What lies inside
+    // `frame` (outside its scroll views) stays inside frame's rectangle.
+    std::vector<Violation> Check(const engine::Object& root, const engine::Object* frame = nullptr);
 
   private:
     struct Item;
     void Collect(const engine::Object& o, const engine::Affine& parent, SDL_Rect clip, bool inScroll,
-                 std::vector<Item>& items);
+                 const engine::Rect* bounds, std::vector<Item>& items);
     engine::Vec2 DrawnSize(const engine::Object& o, float scale, std::string* problem);
 
     struct Found {
@@ -57,7 +59,9 @@ class Checker {
         const engine::Object* object;
         std::string detail;
     };
-    std::vector<Found> found_;  // while collecting: sizes, for texts before it is known which are seen
+    std::vector<Found> found_;
+    const engine::Object* frame_ =
+        nullptr;  // while collecting: sizes, for texts before it is known which are seen
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<backend::Fonts> fonts_;
