@@ -5,9 +5,12 @@
 #include <string>
 
 #include "backend/sdl/Letterbox.h"
+#include "design/AppDesign.h"
+#include "design/shell/ShellValues.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/ScreenShape.h"
+#include "shell/MenuManager.h"
 #include "support/DummySdlWindow.h"
 #include "support/TestApp.h"
 
@@ -116,6 +119,30 @@ TEST(ScreenShape, AResizeLaysTheDesignOutAgainAndDrawsItOnce) {
     app.framesDrawn = 0;
     EXPECT_FALSE(resize(1080, 2400, SDL_WINDOWEVENT_LEAVE));
     EXPECT_EQ(app.framesDrawn, 0);
+}
+
+// The whole app resized while a sub-menu is open, and a sub-menu that then grows: both stand on the menu
+// bar of the new shape.
+TEST(ScreenShape, AnOpenSubMenuStaysOnTheMenuBarOfTheNewShape) {
+    TestApp app;
+    AppConfig config;
+    config.dataDir = app.dataDir();
+    BuildAppDesign(app.scene, config);
+    app.frames(2);
+    app.tap("MenuBar/BtnVesk");
+    app.tap("MenuBar/BtnVesk");
+    engine::Object& menu = app.at("NabidkaVesk");
+    ASSERT_TRUE(menu.activeInHierarchy());
+    for (float height : {2400.0f, 1440.0f}) {
+        app.scene.SetReferenceSize({1080, height});
+        app.frames(1);
+        auto bounds = menu.worldBounds();
+        EXPECT_FLOAT_EQ(bounds.y + bounds.h, height - ShellValues::menuBarHeight) << height;
+    }
+    MenuManager::instance->HideMenuBtn(&app.at("NabidkaVesk/MenuBtnNoveKolo"));
+    app.frames(1);
+    auto bounds = menu.worldBounds();
+    EXPECT_FLOAT_EQ(bounds.y + bounds.h, 1440 - ShellValues::menuBarHeight);
 }
 
 }  // namespace
