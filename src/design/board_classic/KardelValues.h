@@ -71,6 +71,8 @@ inline constexpr engine::Color rowStrip{0, 0, 0, 0.18f};
 inline constexpr engine::Color effectArea{0, 0, 0, 0.25f};
 inline constexpr engine::Color totalPlate{0.10f, 0.10f, 0.12f, 0.85f};
 inline constexpr engine::Color totalText{1, 1, 1, 1};
+inline constexpr engine::Color totalPlateRim{1, 1, 1, 0.7f};  // 6:1 against the night sky
+inline constexpr float totalPlateRimWidth = 4;
 inline constexpr engine::Color centerPanel{0.12f, 0.12f, 0.14f, 0.80f};
 inline constexpr engine::Color dropArea{0.2f, 0.9f, 0.3f, 0.30f};
 inline constexpr engine::Color shade{0, 0, 0, 0.45f};
