@@ -181,6 +181,44 @@ std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton, engine::Vec2 r
     return found;
 }
 
+// The app in a real window on a virtual display of its own, started at 540x960 and logging where each
+// press lands.
+struct TracedWindow {
+    TempDir dir;
+    Child xvfb, app;  // the app ends first
+    std::string env;  // the display, for the X tools
+    std::string window;
+    std::filesystem::path log;
+
+    // Call under ASSERT_NO_FATAL_FAILURE.
+    void Open(const std::string& binary, const std::string& screen = "1280x1024x24") {
+        std::string display = StartXvfb(xvfb, screen);
+        ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
+        log = dir.path() / "app.log";
+        int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(logFd, 0);
+        app.Start(
+            {binary, "--data-dir", (dir.path() / "data").string(), "--trace-input", "--size", "540x960"},
+            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, logFd);
+        close(logFd);
+        ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
+        env = "DISPLAY=" + display + " ";
+        auto search = RunProcess(env + "xdotool search --sync --pid " + std::to_string(app.pid()));
+        ASSERT_EQ(search.exitCode, 0) << search.output;
+        window = search.output.substr(0, search.output.find('\n'));
+    }
+    int Run(const std::string& command) const { return RunProcess(env + command).exitCode; }
+    int Shot(const std::filesystem::path& png) const {
+        return Run("import -window " + window + " " + png.string());
+    }
+    int Click(engine::Vec2 at) const {
+        char click[128];
+        std::snprintf(click, sizeof click, "xdotool mousemove --window %s %d %d click 1", window.c_str(),
+                      static_cast<int>(at.x), static_cast<int>(at.y));
+        return Run(click);
+    }
+};
+
 TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
     if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
         GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
@@ -193,43 +231,19 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
     ASSERT_FALSE(target.empty()) << "nothing on the start-up screen takes a click";
     std::cout << "clicking " << target << (menu ? " and expecting its page" : "") << '\n';
 
-    TempDir dir;
-    Child xvfb;
-    std::string display = StartXvfb(xvfb);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
-
-    auto log = dir.path() / "app.log";
-    int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(logFd, 0);
-    Child app;
-    app.Start({binary, "--data-dir", (dir.path() / "data").string(), "--trace-input", "--size", "540x960"},
-              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, logFd);
-    close(logFd);
-    ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
-
-    std::string env = "DISPLAY=" + display + " ";
-    auto search = RunProcess(env + "xdotool search --sync --pid " + std::to_string(app.pid()));
-    ASSERT_EQ(search.exitCode, 0) << search.output;
-    std::string window = search.output.substr(0, search.output.find('\n'));
-
-    auto before = dir.path() / "before.png", after = dir.path() / "after.png";
-    ASSERT_EQ(RunProcess(env + "import -window " + window + " " + before.string()).exitCode, 0);
-    engine::Vec2 at = backend::Letterbox::Fit({1080, 1920}, 540, 960).ToOutput(centre);
-    char click[128];
-    std::snprintf(click, sizeof click, "xdotool mousemove --window %s %d %d click 1", window.c_str(),
-                  static_cast<int>(at.x), static_cast<int>(at.y));
-    ASSERT_EQ(RunProcess(env + click).exitCode, 0);
-    EXPECT_TRUE(WaitForText(log, "on " + target, 10s)) << "the click did not land on " << target << "\n"
-                                                       << ReadFile(log);
-
+    TracedWindow w;
+    ASSERT_NO_FATAL_FAILURE(w.Open(binary));
+    auto before = w.dir.path() / "before.png", after = w.dir.path() / "after.png";
+    ASSERT_EQ(w.Shot(before), 0);
+    ASSERT_EQ(w.Click(backend::Letterbox::Fit({1080, 1920}, 540, 960).ToOutput(centre)), 0);
+    EXPECT_TRUE(WaitForText(w.log, "on " + target, 10s)) << "the click did not land on " << target << "\n"
+                                                         << ReadFile(w.log);
     if (menu) {
         // The settings page replaces the home page above the menu bar.
         std::this_thread::sleep_for(500ms);
-        ASSERT_EQ(RunProcess(env + "import -window " + window + " " + after.string()).exitCode, 0);
+        ASSERT_EQ(w.Shot(after), 0);
         EXPECT_GT(ChangedShare(before, after, 960 - 75), 0.02) << "the page did not change";
     }
-    app.Stop();
-    xvfb.Stop();
 }
 
 // A window resized from 9:16 to 9:20 shows the taller design without bars: the menu bar moves to the new
@@ -243,42 +257,19 @@ TEST(WindowTest, AResizedWindowShowsTheDesignOfItsNewShape) {
     bool menu = false;
     ASSERT_EQ(ClickTarget(centre, menu, {1080, 2400}), "MenuBar/BtnNastaveni");
 
-    TempDir dir;
-    Child xvfb;
-    std::string display = StartXvfb(xvfb, "1280x1400x24");  // room for the taller window
-    ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
-    auto log = dir.path() / "app.log";
-    int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(logFd, 0);
-    Child app;
-    app.Start({binary, "--data-dir", (dir.path() / "data").string(), "--trace-input", "--size", "540x960"},
-              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, logFd);
-    close(logFd);
-    ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
-    std::string env = "DISPLAY=" + display + " ";
-    auto search = RunProcess(env + "xdotool search --sync --pid " + std::to_string(app.pid()));
-    ASSERT_EQ(search.exitCode, 0) << search.output;
-    std::string window = search.output.substr(0, search.output.find('\n'));
-
-    ASSERT_EQ(RunProcess(env + "xdotool windowsize --sync " + window + " 540 1200").exitCode, 0);
-    ASSERT_TRUE(WaitForText(log, "Window 540x1200 shows a reference screen of 1080x2400", 10s))
-        << ReadFile(log);
+    TracedWindow w;
+    ASSERT_NO_FATAL_FAILURE(w.Open(binary, "1280x1400x24"));  // room for the taller window
+    ASSERT_EQ(w.Run("xdotool windowsize --sync " + w.window + " 540 1200"), 0);
+    ASSERT_TRUE(WaitForText(w.log, "Window 540x1200 shows a reference screen of 1080x2400", 10s))
+        << ReadFile(w.log);
     std::this_thread::sleep_for(300ms);
-    auto shot = dir.path() / "tall.png";
-    ASSERT_EQ(RunProcess(env + "import -window " + window + " " + shot.string()).exitCode, 0);
+    auto shot = w.dir.path() / "tall.png";
+    ASSERT_EQ(w.Shot(shot), 0);
     // The menu bar's dark band along the bottom edge, where a letterboxed 9:16 design left a bar.
-    SDL_Rect bottom{0, 1200 - 40, 540, 30};
-    EXPECT_GT(ShareOfColour(shot, bottom, SDL_Color{33, 38, 36, 255}, 14), 0.5)
+    EXPECT_GT(ShareOfColour(shot, SDL_Rect{0, 1200 - 40, 540, 30}, SDL_Color{33, 38, 36, 255}, 14), 0.5)
         << "no menu bar at the bottom";
-
-    engine::Vec2 at = backend::Letterbox::Fit({1080, 2400}, 540, 1200).ToOutput(centre);
-    char click[128];
-    std::snprintf(click, sizeof click, "xdotool mousemove --window %s %d %d click 1", window.c_str(),
-                  static_cast<int>(at.x), static_cast<int>(at.y));
-    ASSERT_EQ(RunProcess(env + click).exitCode, 0);
-    EXPECT_TRUE(WaitForText(log, "on MenuBar/BtnNastaveni", 10s)) << ReadFile(log);
-    app.Stop();
-    xvfb.Stop();
+    ASSERT_EQ(w.Click(backend::Letterbox::Fit({1080, 2400}, 540, 1200).ToOutput(centre)), 0);
+    EXPECT_TRUE(WaitForText(w.log, "on MenuBar/BtnNastaveni", 10s)) << ReadFile(w.log);
 }
 
 // A window whose data folder cannot keep the records opens all the same, logs the problem as an error and
