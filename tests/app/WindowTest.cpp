@@ -119,6 +119,14 @@ double ChangedShare(const std::filesystem::path& a, const std::filesystem::path&
     return share;
 }
 
+// Why a test with a real window cannot run here, or empty.
+std::string WhatAWindowTestLacks(const std::string& binary) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
+        return "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
+    if (binary.empty()) return "KARDEL_BINARY is not set; run through ctest";
+    return "";
+}
+
 // Starts a virtual display; returns its name (":N"), or empty when it did not come up.
 std::string StartXvfb(Child& xvfb, const std::string& screen = "1280x1024x24") {
     int displayPipe[2];
@@ -220,10 +228,8 @@ struct TracedWindow {
 };
 
 TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
     std::string binary = KardelBinary();
-    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+    if (std::string missing = WhatAWindowTestLacks(binary); !missing.empty()) GTEST_SKIP() << missing;
 
     engine::Vec2 centre;
     bool menu = false;
@@ -249,10 +255,8 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
 // A window resized from 9:16 to 9:20 shows the taller design without bars: the menu bar moves to the new
 // bottom edge, and a click on its settings button lands there.
 TEST(WindowTest, AResizedWindowShowsTheDesignOfItsNewShape) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
     std::string binary = KardelBinary();
-    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+    if (std::string missing = WhatAWindowTestLacks(binary); !missing.empty()) GTEST_SKIP() << missing;
     engine::Vec2 centre;
     bool menu = false;
     ASSERT_EQ(ClickTarget(centre, menu, {1080, 2400}), "MenuBar/BtnNastaveni");
@@ -276,10 +280,8 @@ TEST(WindowTest, AResizedWindowShowsTheDesignOfItsNewShape) {
 // shows it on the home page, where the introduction was. Sound is not forced off here: on a machine
 // without a sound card, the sound library's own complaints stay off the log and the app says it once.
 TEST(WindowTest, ADataFolderThatCannotKeepRecordsIsShownOnTheHomePage) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
     std::string binary = KardelBinary();
-    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+    if (std::string missing = WhatAWindowTestLacks(binary); !missing.empty()) GTEST_SKIP() << missing;
     TempDir dir;
     Child xvfb;
     std::string display = StartXvfb(xvfb);
