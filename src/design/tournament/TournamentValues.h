@@ -19,7 +19,8 @@ inline constexpr float bodySize = 44;
 inline constexpr engine::Color screenColor{0.97f, 0.93f, 0.89f, 1};
 inline constexpr engine::Color halfColor{0.92f, 0.86f, 0.79f, 1};  // the second player's half, told apart
 inline constexpr engine::Color plateColor{1, 0.99f, 0.96f, 1};
-inline constexpr engine::Color plateOutline{0.60f, 0.55f, 0.48f, 1};  // also the end bar under dark text (5:1)
+// Also the end bar, under dark text (5:1).
+inline constexpr engine::Color plateOutline{0.60f, 0.55f, 0.48f, 1};
 inline constexpr engine::Color textColor{0.1f, 0.1f, 0.1f, 1};
 inline constexpr engine::Color crossColor{0.85f, 0.1f, 0.1f, 0.95f};
 inline constexpr engine::Color checkColor{0.1f, 0.65f, 0.15f, 0.95f};
