@@ -18,6 +18,7 @@
 #include "design/AppDesign.h"
 #include "engine/Automation.h"
 #include "engine/Scene.h"
+#include "engine/ScreenShape.h"
 #include "records/RecordListing.h"
 #include "tournament/TurnajTablePrint.h"
 
@@ -111,7 +112,8 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
     for (const std::string& warning : StoreWarnings(options)) platform.LogWarning(warning);
     int rc = 0;
     {
-        engine::Scene scene(platform);
+        // The screenshot's shape decides the reference height, as a window's or a phone's does.
+        engine::Scene scene(platform, engine::ReferenceSizeFor(options.width, options.height));
         BuildAppDesign(scene, MakeConfig(options, dataDir));
         engine::Driver driver(scene);
         driver.Frames(1);  // start-up: creation and first-run steps
@@ -157,7 +159,7 @@ int RunWindow(const AppOptions& options, std::ostream& err, std::chrono::steady_
             for (const std::string& warning : StoreWarnings(options)) platform.LogWarning(warning);
             AppConfig config = MakeConfig(options, folder.path);
             if (!folder.notice.empty()) config.startupNotices.push_back(folder.notice);
-            engine::Scene scene(platform);
+            engine::Scene scene(platform, window.referenceSize());
             BuildAppDesign(scene, config);
             platform.LogInfo(std::string("Data folder ") + platform.PersistentDataPath().string() + ", " +
                              "video " + SDL_GetCurrentVideoDriver() + ", renderer " + window.rendererName() +
@@ -170,6 +172,14 @@ int RunWindow(const AppOptions& options, std::ostream& err, std::chrono::steady_
                     platform.LogInfo(at + (hit ? engine::PathOf(*hit) : std::string("nothing")));
                 };
             }
+            window.onReshape = [&platform, &window](engine::Vec2 size) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window.window(), &w, &h);
+                char line[96];
+                std::snprintf(line, sizeof line, "Window %dx%d shows a reference screen of %.0fx%.0f", w, h,
+                              size.x, size.y);
+                platform.LogInfo(line);
+            };
             window.Run(scene, [&] {
                 char line[96];
                 std::snprintf(line, sizeof line, "First frame drawn %.1f ms after start",

@@ -82,6 +82,11 @@ class Konstanty {
     static constexpr Color32 FRACTION_SK{41, 54, 212, 255};
     static constexpr Color32 FRACTION_ZA{135, 123, 37, 255};
 
+    // Our own colours beside the palette, for controls with white captions: DARD_GREEN and SELECTED_GREEN
+    // carry white text at 3.8:1 and 1.8:1 only, these at 5.8:1 (a plain control) and 5.5:1 (a confirmation).
+    static constexpr Color32 CONTROL_GREEN{92, 106, 90, 255};
+    static constexpr Color32 CONFIRM_GREEN{35, 120, 50, 255};
+
     // The menu bar and each button of a sub-menu are this tall (reference units): the design builds them so,
     // and the menu fits its sub-menus onto the bar with them.
     static constexpr float MENU_BAR_HEIGHT = 150;

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Platform.h"
 #include "engine/Routine.h"
+#include "engine/ScreenShape.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ namespace engine {
 // removed during it is skipped; one added or activated during it takes part from the next frame on.
 class Scene {
   public:
-    explicit Scene(Platform& platform, Vec2 referenceSize = {1080, 1920});
+    explicit Scene(Platform& platform, Vec2 referenceSize = {kReferenceWidth, kDefaultReferenceHeight});
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -42,6 +43,8 @@ class Scene {
     EventSystem& events() { return events_; }
     MainThreadQueue& mainThread() { return mainThread_; }
 
+    // The size of the root, the whole reference screen (ScreenShape.h). A new size lays the tree out again
+    // and draws it once in the next frame; the same size changes nothing.
     Vec2 referenceSize() const { return root_->size(); }
     void SetReferenceSize(Vec2 size) { root_->SetSize(size); }
 

@@ -1,5 +1,7 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -159,6 +161,30 @@ TEST_F(CommandLineTest, ScriptAndScreenshotWithoutADisplay) {
         char signature[8] = {};
         in.read(signature, 8);
         EXPECT_EQ(std::string(signature + 1, 3), "PNG") << file;
+    }
+}
+
+// A headless screenshot shows the design of its own shape, as a window or a phone of that size would: the
+// menu bar lies along the picture's bottom edge at every portrait shape, with no bar below it.
+TEST_F(CommandLineTest, AScreenshotShowsTheDesignOfItsShape) {
+    for (const char* size : {"540x960", "540x1200", "720x960"}) {
+        SCOPED_TRACE(size);
+        auto r = Kardel(std::string("--headless --screenshot shot.png --size ") + size);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        SDL_Surface* loaded = IMG_Load((dir.path() / "shot.png").c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        int menuBar = 0;  // pixels of the bottom row in the menu bar's colour (ShellValues::menuBarColor)
+        for (int x = 0; x < shot->w; ++x) {
+            Uint8 red, green, blue;
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) +
+                                                        (shot->h - 2) * shot->pitch);
+            SDL_GetRGB(row[x], shot->format, &red, &green, &blue);
+            menuBar += std::abs(red - 33) < 8 && std::abs(green - 38) < 8 && std::abs(blue - 36) < 8;
+        }
+        EXPECT_GT(menuBar, shot->w / 2);
+        SDL_FreeSurface(shot);
     }
 }
 

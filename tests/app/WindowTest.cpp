@@ -119,13 +119,21 @@ double ChangedShare(const std::filesystem::path& a, const std::filesystem::path&
     return share;
 }
 
+// Why a test with a real window cannot run here, or empty.
+std::string WhatAWindowTestLacks(const std::string& binary) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
+        return "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
+    if (binary.empty()) return "KARDEL_BINARY is not set; run through ctest";
+    return "";
+}
+
 // Starts a virtual display; returns its name (":N"), or empty when it did not come up.
-std::string StartXvfb(Child& xvfb) {
+std::string StartXvfb(Child& xvfb, const std::string& screen = "1280x1024x24") {
     int displayPipe[2];
     if (pipe(displayPipe) != 0) return {};
-    xvfb.Start({"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1280x1024x24",
-                "-nolisten", "tcp"},
-               {});
+    xvfb.Start(
+        {"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+        {});
     close(displayPipe[1]);
     std::string display;
     pollfd pfd{displayPipe[0], POLLIN, 0};
@@ -162,8 +170,9 @@ double ShareOfColour(const std::filesystem::path& png, SDL_Rect area, SDL_Color 
 
 // Where the test clicks: the settings button of the menu bar, or (before the menu exists) the first
 // visible pointer target of the start-up screen. Found on the same design, built in this process.
-std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton) {
+std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton, engine::Vec2 reference = {1080, 1920}) {
     TestApp app;
+    app.scene.SetReferenceSize(reference);
     AppConfig config;
     config.dataDir = app.dataDir();
     BuildAppDesign(app.scene, config);
@@ -180,11 +189,47 @@ std::string ClickTarget(engine::Vec2& centre, bool& isMenuButton) {
     return found;
 }
 
+// The app in a real window on a virtual display of its own, started at 540x960 and logging where each
+// press lands.
+struct TracedWindow {
+    TempDir dir;
+    Child xvfb, app;  // the app ends first
+    std::string env;  // the display, for the X tools
+    std::string window;
+    std::filesystem::path log;
+
+    // Call under ASSERT_NO_FATAL_FAILURE.
+    void Open(const std::string& binary, const std::string& screen = "1280x1024x24") {
+        std::string display = StartXvfb(xvfb, screen);
+        ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
+        log = dir.path() / "app.log";
+        int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(logFd, 0);
+        app.Start(
+            {binary, "--data-dir", (dir.path() / "data").string(), "--trace-input", "--size", "540x960"},
+            {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, logFd);
+        close(logFd);
+        ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
+        env = "DISPLAY=" + display + " ";
+        auto search = RunProcess(env + "xdotool search --sync --pid " + std::to_string(app.pid()));
+        ASSERT_EQ(search.exitCode, 0) << search.output;
+        window = search.output.substr(0, search.output.find('\n'));
+    }
+    int Run(const std::string& command) const { return RunProcess(env + command).exitCode; }
+    int Shot(const std::filesystem::path& png) const {
+        return Run("import -window " + window + " " + png.string());
+    }
+    int Click(engine::Vec2 at) const {
+        char click[128];
+        std::snprintf(click, sizeof click, "xdotool mousemove --window %s %d %d click 1", window.c_str(),
+                      static_cast<int>(at.x), static_cast<int>(at.y));
+        return Run(click);
+    }
+};
+
 TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
     std::string binary = KardelBinary();
-    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+    if (std::string missing = WhatAWindowTestLacks(binary); !missing.empty()) GTEST_SKIP() << missing;
 
     engine::Vec2 centre;
     bool menu = false;
@@ -192,53 +237,51 @@ TEST(WindowTest, ClickInTheRealWindowReachesTheScreenTree) {
     ASSERT_FALSE(target.empty()) << "nothing on the start-up screen takes a click";
     std::cout << "clicking " << target << (menu ? " and expecting its page" : "") << '\n';
 
-    TempDir dir;
-    Child xvfb;
-    std::string display = StartXvfb(xvfb);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not report its display";
-
-    auto log = dir.path() / "app.log";
-    int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(logFd, 0);
-    Child app;
-    app.Start({binary, "--data-dir", (dir.path() / "data").string(), "--trace-input", "--size", "540x960"},
-              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, logFd);
-    close(logFd);
-    ASSERT_TRUE(WaitForText(log, "First frame drawn", 30s)) << ReadFile(log);
-
-    std::string env = "DISPLAY=" + display + " ";
-    auto search = RunProcess(env + "xdotool search --sync --pid " + std::to_string(app.pid()));
-    ASSERT_EQ(search.exitCode, 0) << search.output;
-    std::string window = search.output.substr(0, search.output.find('\n'));
-
-    auto before = dir.path() / "before.png", after = dir.path() / "after.png";
-    ASSERT_EQ(RunProcess(env + "import -window " + window + " " + before.string()).exitCode, 0);
-    engine::Vec2 at = backend::Letterbox::Fit({1080, 1920}, 540, 960).ToOutput(centre);
-    char click[128];
-    std::snprintf(click, sizeof click, "xdotool mousemove --window %s %d %d click 1", window.c_str(),
-                  static_cast<int>(at.x), static_cast<int>(at.y));
-    ASSERT_EQ(RunProcess(env + click).exitCode, 0);
-    EXPECT_TRUE(WaitForText(log, "on " + target, 10s)) << "the click did not land on " << target << "\n"
-                                                       << ReadFile(log);
-
+    TracedWindow w;
+    ASSERT_NO_FATAL_FAILURE(w.Open(binary));
+    auto before = w.dir.path() / "before.png", after = w.dir.path() / "after.png";
+    ASSERT_EQ(w.Shot(before), 0);
+    ASSERT_EQ(w.Click(backend::Letterbox::Fit({1080, 1920}, 540, 960).ToOutput(centre)), 0);
+    EXPECT_TRUE(WaitForText(w.log, "on " + target, 10s)) << "the click did not land on " << target << "\n"
+                                                         << ReadFile(w.log);
     if (menu) {
         // The settings page replaces the home page above the menu bar.
         std::this_thread::sleep_for(500ms);
-        ASSERT_EQ(RunProcess(env + "import -window " + window + " " + after.string()).exitCode, 0);
+        ASSERT_EQ(w.Shot(after), 0);
         EXPECT_GT(ChangedShare(before, after, 960 - 75), 0.02) << "the page did not change";
     }
-    app.Stop();
-    xvfb.Stop();
+}
+
+// A window resized from 9:16 to 9:20 shows the taller design without bars: the menu bar moves to the new
+// bottom edge, and a click on its settings button lands there.
+TEST(WindowTest, AResizedWindowShowsTheDesignOfItsNewShape) {
+    std::string binary = KardelBinary();
+    if (std::string missing = WhatAWindowTestLacks(binary); !missing.empty()) GTEST_SKIP() << missing;
+    engine::Vec2 centre;
+    bool menu = false;
+    ASSERT_EQ(ClickTarget(centre, menu, {1080, 2400}), "MenuBar/BtnNastaveni");
+
+    TracedWindow w;
+    ASSERT_NO_FATAL_FAILURE(w.Open(binary, "1280x1400x24"));  // room for the taller window
+    ASSERT_EQ(w.Run("xdotool windowsize --sync " + w.window + " 540 1200"), 0);
+    ASSERT_TRUE(WaitForText(w.log, "Window 540x1200 shows a reference screen of 1080x2400", 10s))
+        << ReadFile(w.log);
+    std::this_thread::sleep_for(300ms);
+    auto shot = w.dir.path() / "tall.png";
+    ASSERT_EQ(w.Shot(shot), 0);
+    // The menu bar's dark band along the bottom edge, where a letterboxed 9:16 design left a bar.
+    EXPECT_GT(ShareOfColour(shot, SDL_Rect{0, 1200 - 40, 540, 30}, SDL_Color{33, 38, 36, 255}, 14), 0.5)
+        << "no menu bar at the bottom";
+    ASSERT_EQ(w.Click(backend::Letterbox::Fit({1080, 2400}, 540, 1200).ToOutput(centre)), 0);
+    EXPECT_TRUE(WaitForText(w.log, "on MenuBar/BtnNastaveni", 10s)) << ReadFile(w.log);
 }
 
 // A window whose data folder cannot keep the records opens all the same, logs the problem as an error and
 // shows it on the home page, where the introduction was. Sound is not forced off here: on a machine
 // without a sound card, the sound library's own complaints stay off the log and the app says it once.
 TEST(WindowTest, ADataFolderThatCannotKeepRecordsIsShownOnTheHomePage) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("import"))
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import (Debian: xvfb xdotool imagemagick)";
     std::string binary = KardelBinary();
-    if (binary.empty()) GTEST_SKIP() << "KARDEL_BINARY is not set; run through ctest";
+    if (std::string missing = WhatAWindowTestLacks(binary); !missing.empty()) GTEST_SKIP() << missing;
     TempDir dir;
     Child xvfb;
     std::string display = StartXvfb(xvfb);

@@ -2,6 +2,7 @@
 
 #include "backend/sdl/Letterbox.h"
 #include "engine/Scene.h"
+#include "engine/ScreenShape.h"
 
 namespace backend {
 namespace {
@@ -16,6 +17,15 @@ engine::Vec2 InputMapper::ToReference(float windowX, float windowY, engine::Vec2
     float px = windowX * static_cast<float>(ow) / static_cast<float>(ww > 0 ? ww : 1);
     float py = windowY * static_cast<float>(oh) / static_cast<float>(wh > 0 ? wh : 1);
     return Letterbox::Fit(referenceSize, ow, oh).ToReference({px, py});
+}
+
+bool InputMapper::FitScene(engine::Scene& scene) const {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return false;
+    engine::Vec2 size = engine::ReferenceSizeFor(ow, oh);
+    if (size == scene.referenceSize()) return false;
+    scene.SetReferenceSize(size);
+    return true;
 }
 
 void InputMapper::Press(engine::Scene& scene, engine::Vec2 p) {
@@ -39,19 +49,30 @@ bool InputMapper::Handle(const SDL_Event& e, engine::Scene& scene, bool& quit) {
             return false;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // A new shape lays the design out for it; a new scale alone only draws it again.
+                    FitScene(scene);
+                    scene.MarkNeedsDraw();
+                    return true;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    scene.MarkNeedsDraw();  // what was on screen is gone
+                    return true;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     SetPaused(scene, true);
-                    break;
+                    return true;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                    scene.MarkNeedsDraw();
+                    SetPaused(scene, false);
+                    return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetPaused(scene, false);
-                    break;
+                    return true;
                 default:
-                    break;
+                    return false;  // the pointer entering or leaving, a move: nothing to draw
             }
-            return true;  // a new size or an uncovered window needs drawing
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             mouseDown_ = true;

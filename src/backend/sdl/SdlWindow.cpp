@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/ScreenShape.h"
 
 namespace backend {
 
@@ -76,6 +77,12 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+engine::Vec2 SdlWindow::referenceSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return engine::ReferenceSizeFor(w, h);
+}
+
 int SdlWindow::MillisecondsToNextRoutine(const engine::Scene& scene, Uint64 lastFrame) const {
     auto due = scene.NextWakeTime();
     if (!due) return -1;
@@ -88,6 +95,7 @@ int SdlWindow::MillisecondsToNextRoutine(const engine::Scene& scene, Uint64 last
 
 void SdlWindow::Run(engine::Scene& scene, const std::function<void()>& onFirstFrame) {
     input_->onPress = onPress;
+    input_->FitScene(scene);  // the window manager may have given another size than asked for
     const Uint32 wake = wakeEvent_;
     scene.mainThread().SetWakeup([wake] {
         SDL_Event e{};
@@ -98,12 +106,14 @@ void SdlWindow::Run(engine::Scene& scene, const std::function<void()>& onFirstFr
     Uint64 last = SDL_GetPerformanceCounter();
     bool quit = false, first = true;
     auto handle = [&](const SDL_Event& e) {
-        if (e.type == SDL_WINDOWEVENT) scene.MarkNeedsDraw();  // a new size or an uncovered window
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             scene.MarkNeedsDraw();  // what was drawn is lost
             return true;
         }
-        return e.type == wake || input_->Handle(e, scene, quit);
+        engine::Vec2 shape = scene.referenceSize();
+        bool wanted = e.type == wake || input_->Handle(e, scene, quit);
+        if (scene.referenceSize() != shape && onReshape) onReshape(scene.referenceSize());
+        return wanted;
     };
     while (!quit) {
         bool due = first || scene.WantsFrame();

@@ -26,7 +26,8 @@ struct WindowDef {
 // The desktop window and its main loop. Frames come while the scene wants them (at about 60 a second);
 // otherwise the loop sleeps until input arrives, background work is handed back, or a routine or a wake-up
 // the scene asked for falls due. A frame is drawn only when the scene says something shown changed (or
-// the window was resized or uncovered).
+// the window was resized or uncovered). A resize to another shape gives the scene the reference size of
+// that shape (engine/ScreenShape.h): the design is laid out again and drawn once.
 class SdlWindow {
   public:
     // Throws std::runtime_error when SDL cannot make the window or find the font.
@@ -47,7 +48,11 @@ class SdlWindow {
 
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
-    std::function<void(engine::Vec2)> onPress;  // reference coordinates of each press
+    // The reference size for the window as it is now (engine/ScreenShape.h): the scene's size at start.
+    engine::Vec2 referenceSize() const;
+
+    std::function<void(engine::Vec2)> onPress;    // reference coordinates of each press
+    std::function<void(engine::Vec2)> onReshape;  // the new reference size after a resize changed it
 
   private:
     // Milliseconds until the earliest routine falls due; -1 when none waits.

@@ -71,7 +71,10 @@ KardelRowParts BuildRow(Object& half, int index) {
     total.SetPivot({1, 0.5f});
     total.SetLocalPosition({-v::rowMargin, 0, 0});
     total.SetSize({v::rowTotalWidth, v::rowTotalWidth});
-    total.AddComponent<engine::Image>(v::totalPlate, false).cornerRadius = v::rowTotalWidth / 2;
+    auto& plate = total.AddComponent<engine::Image>(v::totalPlate, false);
+    plate.cornerRadius = v::rowTotalWidth / 2;
+    plate.outline = v::totalPlateRim;  // the dark plate's edge on the dark backgrounds
+    plate.outlineWidth = v::totalPlateRimWidth;
     Object& value = total.CreateChild("Value");
     value.Stretch();
     parts.total = &Number(value, "0", v::rowTotalFont);

@@ -109,7 +109,7 @@ EffectLook LookOf(KardelEffectKind kind) {
     using T = KardelManager::toDrop;
     switch (kind) {
         case KardelEffectKind::Frost:
-            return {T::FrFoRa, "MRÁZ", v::pictureFrost, {0.30f, 0.50f, 0.72f, 1}, kLightText};
+            return {T::FrFoRa, "MRÁZ", v::pictureFrost, {0.24f, 0.42f, 0.62f, 1}, kLightText};
         case KardelEffectKind::Fog:
             return {T::FrFoRa, "MLHA", v::pictureFog, {0.42f, 0.44f, 0.50f, 1}, kLightText};
         case KardelEffectKind::Rain:

@@ -65,12 +65,14 @@ inline constexpr engine::Color lookPlayer1{0, 13 / 255.0f, 1, 1};  // the coin t
 inline constexpr engine::Color lookPlayer2{237 / 255.0f, 41 / 255.0f, 57 / 255.0f, 1};
 inline constexpr engine::Color lookNeutral{0.45f, 0.45f, 0.45f, 1};
 inline constexpr engine::Color bondBadge{0.05f, 0.50f, 0.50f, 1};
-inline constexpr engine::Color hornBadge{0.85f, 0.55f, 0.05f, 1};
-inline constexpr engine::Color plusBadge{0.10f, 0.55f, 0.15f, 1};
+inline constexpr engine::Color hornBadge{0.62f, 0.36f, 0.02f, 1};  // white marks at 5:1
+inline constexpr engine::Color plusBadge{0.08f, 0.47f, 0.12f, 1};
 inline constexpr engine::Color rowStrip{0, 0, 0, 0.18f};
 inline constexpr engine::Color effectArea{0, 0, 0, 0.25f};
 inline constexpr engine::Color totalPlate{0.10f, 0.10f, 0.12f, 0.85f};
 inline constexpr engine::Color totalText{1, 1, 1, 1};
+inline constexpr engine::Color totalPlateRim{1, 1, 1, 0.7f};  // 6:1 against the night sky
+inline constexpr float totalPlateRimWidth = 4;
 inline constexpr engine::Color centerPanel{0.12f, 0.12f, 0.14f, 0.80f};
 inline constexpr engine::Color dropArea{0.2f, 0.9f, 0.3f, 0.30f};
 inline constexpr engine::Color shade{0, 0, 0, 0.45f};

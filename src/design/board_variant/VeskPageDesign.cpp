@@ -73,7 +73,10 @@ RowParts BuildRow(Object& half, int index) {
     total.SetPivot({1, 0.5f});
     total.SetLocalPosition({-v::rowMargin, 0, 0});
     total.SetSize({v::rowTotalWidth, v::rowTotalWidth});
-    total.AddComponent<engine::Image>(v::totalPlate, false).cornerRadius = v::rowTotalWidth / 2;
+    auto& plate = total.AddComponent<engine::Image>(v::totalPlate, false);
+    plate.cornerRadius = v::rowTotalWidth / 2;
+    plate.outline = v::totalPlateRim;  // the dark plate's edge on the dark backgrounds
+    plate.outlineWidth = v::totalPlateRimWidth;
     Object& number = total.CreateChild("Value");
     number.Stretch();
     engine::Text& text = Label(number, "0", v::rowTotalFont, v::totalText);

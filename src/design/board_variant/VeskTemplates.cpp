@@ -136,7 +136,7 @@ EffectLook LookOf(VeskEffectKind kind) {
         case VeskEffectKind::Hrom:
             return {T::HROM, "HROM", "+\u03A3", {0.30f, 0.25f, 0.55f, 1}, kLightText};
         case VeskEffectKind::Yrden:
-            return {T::YRDEN, "YRDEN", "\u22121", {0.75f, 0.30f, 0.85f, 1}, kLightText};
+            return {T::YRDEN, "YRDEN", "\u22121", {0.62f, 0.22f, 0.72f, 1}, kLightText};
         case VeskEffectKind::KrvavyMesic:
             return {T::KRVAVY_MESIC, "K. MĚSÍC", "\u25CF", {0.55f, 0.0f, 0.0f, 1}, kLightText};
     }

@@ -39,8 +39,8 @@ struct TrayItem {
 constexpr TrayItem kItems[] = {
     {"NovaKarta", "Nová karta", "+", Kind::CARD, {248, 237, 227, 255}},
     {"PosledniKarta", "Poslední karta", "", Kind::LAST_CARD, {248, 237, 227, 255}},
-    {"Pocasi", "Počasí", "→1", Kind::FRFORA, {90, 140, 200, 255}},
-    {"Sezehnuti", "Sežehnutí", "✕ max", Kind::SEZEHNUTI, {230, 80, 20, 255}},
+    {"Pocasi", "Počasí", "→1", Kind::FRFORA, {60, 105, 165, 255}},
+    {"Sezehnuti", "Sežehnutí", "✕ max", Kind::SEZEHNUTI, {200, 70, 10, 255}},
     {"SezehnutiRady", "Sežehnutí řady", "✕ řada", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}},
     {"Lezak", "Ležák", "×2", Kind::LEZAK, {216, 140, 13, 255}},
     {"Rozbresk", "Rozbřesk", "+1", Kind::ROZBRESK, {240, 190, 70, 255}},
@@ -180,7 +180,7 @@ engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager) {
                              [ref] {
                                  if (ref) ref->OpenEffects();
                              },
-                         .colour = Color32{216, 140, 13, 255},
+                         .colour = Color32{160, 98, 8, 255},
                          .captionStyle = {.fontSize = 26, .colour = Konstanty::WHITE, .bold = true},
                          .captionMargins = {2, 4, 2, 4}});
     Object& tray =

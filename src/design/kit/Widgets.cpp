@@ -73,7 +73,7 @@ FieldParts Field(engine::Object& parent, FieldDef def) {
     auto& input = o.AddComponent<engine::TextInput>();
     input.characterLimit = def.characterLimit;
     TextStyle hint = def.textStyle;
-    hint.colour = Konstanty::PLACEHOLDER_DEFAULT;
+    hint.colour = def.placeholderColour;
     engine::Text& text = Label(o, {.place = Filling(def.textMargins), .style = def.textStyle});
     engine::Text& placeholder = Label(o, {.name = "Placeholder",
                                           .place = Filling(def.textMargins),

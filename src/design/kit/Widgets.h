@@ -68,7 +68,7 @@ struct ButtonDef {
     Placement place{};
     std::string caption{};
     std::function<void()> onClick{};
-    Colour colour = Konstanty::DARD_GREEN;
+    Colour colour = Konstanty::CONTROL_GREEN;
     float corner = 24;
     TextStyle captionStyle{.fontSize = 56, .colour = Konstanty::WHITE, .bold = true};
     Insets captionMargins{8, 4, 8, 4};
@@ -103,7 +103,7 @@ engine::Object& Overlay(engine::Object& parent, std::string name,
                         Colour shade = engine::Color{0, 0, 0, 0.85f});
 
 // A one-line text field: its box takes the tap that gives it the focus, the child "Text" shows what is typed
-// and "Placeholder" what to type while it is empty (in the palette's placeholder grey).
+// and "Placeholder" what to type while it is empty (in the palette's placeholder grey unless said otherwise).
 struct FieldDef {
     std::string name{};
     Placement place{};
@@ -112,6 +112,7 @@ struct FieldDef {
     Insets textMargins{24, 0, 24, 0};
     Colour colour = Konstanty::WHITE;
     Colour outline = Konstanty::GRAY;
+    Colour placeholderColour = Konstanty::PLACEHOLDER_DEFAULT;
     float outlineWidth = 3;
     float corner = 16;
     std::size_t characterLimit = 0;  // 0: no limit

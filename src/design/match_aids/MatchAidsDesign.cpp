@@ -183,14 +183,15 @@ TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
 
 // --- coin toss ---
 
-Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char* caption) {
+// White reads on the blue face only: the red one takes black (5:1 against 4.2:1).
+Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char* caption, Color32 ink) {
     kit::PlateParts face =
         kit::Plate(coin, {.name = name,
                           .place = kit::Filling(),
                           .text = caption,
                           .colour = colour,
                           .corner = 240,
-                          .textStyle = {.fontSize = 110, .colour = Konstanty::WHITE, .bold = true},
+                          .textStyle = {.fontSize = 110, .colour = ink, .bold = true},
                           .startsHidden = true});
     face.object.image()->outline = kit::Colour(Konstanty::GOLD).value;
     face.object.image()->outlineWidth = 14;
@@ -225,9 +226,9 @@ CoinFlipManager& BuildCoinPanel(Object& page, engine::Ref<TimerManager> clock) {
     flip.coin = coin;
     kit::Label(
         coin,
-        {.name = "Mark", .text = "?", .style = {.fontSize = 200, .colour = Konstanty::WHITE, .bold = true}});
-    flip.coinP1 = BuildCoinFace(coin, "CoinP1", Konstanty::BLUE_UI, "Hráč 1");
-    flip.coinP2 = BuildCoinFace(coin, "CoinP2", Konstanty::RED_UI, "Hráč 2");
+        {.name = "Mark", .text = "?", .style = {.fontSize = 200, .colour = Konstanty::BLACK, .bold = true}});
+    flip.coinP1 = BuildCoinFace(coin, "CoinP1", Konstanty::BLUE_UI, "Hráč 1", Konstanty::WHITE);
+    flip.coinP2 = BuildCoinFace(coin, "CoinP2", Konstanty::RED_UI, "Hráč 2", Konstanty::BLACK);
 
     engine::Text& prompt = kit::Label(panel, {.name = "TextTapToFlip",
                                               .place = kit::Centred({1000, 140}, {0, 300, 0}),

@@ -82,7 +82,7 @@ Object& FactionGroup(Object& panel, int player, const engine::Ref<GameDataManage
     }
     group.SetSize({0, 0});
     Object& backing = Place(group, "Box", {1040, 620}, {0, 0});
-    backing.AddComponent<engine::Image>(Konstanty::DARD_GREEN.ToColor()).cornerRadius = 32;
+    backing.AddComponent<engine::Image>(Konstanty::CONTROL_GREEN.ToColor()).cornerRadius = 32;
     Label(group, "Title", "Hráči " + std::to_string(player) + ", vyber svou frakci", {1000, 120}, {0, -220},
           60, Konstanty::WHITE);
     for (size_t i = 0; i < kFactions.size(); ++i) {
@@ -115,7 +115,7 @@ CloudStoreManager& BuildVeskRecordPanels(engine::Object& vesk, const ControllerS
     Object& confirm = Overlay(vesk, "PanelPotvrzeniOdeslani");
     Object& confirmBox = Box(confirm, {920, 700});
     Label(confirmBox, "Otazka", "Chcete odeslat záznam odehraného zápasu?", {820, 300}, {0, -150}, 64);
-    Button(confirmBox, "BtnPoslat", "Odeslat", {400, 170}, {-215, 180}, Konstanty::SELECTED_GREEN, [manager] {
+    Button(confirmBox, "BtnPoslat", "Odeslat", {400, 170}, {-215, 180}, Konstanty::CONFIRM_GREEN, [manager] {
         if (manager) manager->OnClickPoslatZaznam();
     });
     Button(confirmBox, "BtnNeposlat", "Neodesílat", {400, 170}, {215, 180}, Konstanty::RED, [manager] {

@@ -15,6 +15,8 @@ namespace V = RoundRobinValues;
 
 const kit::TextStyle kHeading{.fontSize = 62, .bold = true};
 const kit::TextStyle kCaption{.fontSize = V::captionSize, .colour = Konstanty::WHITE, .bold = true};
+// For the longest caption, "Smazat výsledek", which would not fit its button at the usual size.
+const kit::TextStyle kSmallCaption{.fontSize = 40, .colour = Konstanty::WHITE, .bold = true};
 const kit::TextStyle kStepCaption{.fontSize = V::stepCaptionSize, .colour = Konstanty::WHITE, .bold = true};
 constexpr engine::Vec2 kPanelButton{420, 150};
 
@@ -96,7 +98,8 @@ NamePanel BuildNamePanel(Object& panel, const char* name, const char* title, kit
                                                .place = kit::Centred({860, 140}, {0, -90, 0}),
                                                .placeholder = "Jméno hráče",
                                                .textStyle = {.fontSize = 50, .hAlign = engine::HAlign::Left},
-                                               .outline = V::fieldOutline});
+                                               .outline = V::fieldOutline,
+                                               .placeholderColour = V::placeholderColour});
     left.place = kit::Centred({400, 150}, {-220, 140, 0});
     right.place = kit::Centred({400, 150}, {220, 140, 0});
     left.captionStyle = right.captionStyle = kCaption;
@@ -187,7 +190,7 @@ void BuildPointsEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m
                         .caption = "Smazat výsledek",
                         .onClick = On(m, [](auto& t) { t.StornoPointsEdit(); }),
                         .colour = V::dangerColour,
-                        .captionStyle = kCaption});
+                        .captionStyle = kSmallCaption});
     page.pointsEdit = &p.overlay;
 }
 

@@ -29,5 +29,6 @@ inline constexpr Color32 dangerColour = Konstanty::RED;  // removes, empties
 inline constexpr Color32 fieldOutline = Konstanty::DARD_GREEN;
 inline constexpr engine::Color shade{0, 0, 0, 0.8f};  // over the table while a panel is open
 inline constexpr engine::Color tableGround{1, 1, 1, 0.35f};
+inline constexpr Color32 placeholderColour{90, 90, 90, 255};  // a field's hint, 6.9:1 on white
 
 }  // namespace RoundRobinValues

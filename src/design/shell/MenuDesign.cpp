@@ -56,14 +56,15 @@ MenuButton BuildMenuButton(engine::Object& bar, Pages page) {
 engine::Object& BuildSubMenu(engine::Object& root, Pages page, int buttonCount) {
     auto index = static_cast<size_t>(page);
     engine::Object& menu = root.CreateChild(std::string("Nabidka") + kPageNames[index]);
-    menu.SetAnchors({0, 0}, {0, 0});
+    // Held by the screen's bottom edge, so that a window resized to another shape keeps it on the bar.
+    menu.SetAnchors({0, 1}, {0, 1});
     float screenWidth = root.size().x;
     float half = ShellValues::subMenuWidth / 2;
     float x = (index + 0.5f) / kPageCount * screenWidth;
     x = std::clamp(x, half + 10, screenWidth - half - 10);
     // Centred pivot: the lower edge stays on the menu bar's top whatever the button count.
     float height = buttonCount * ShellValues::subMenuButtonHeight;
-    menu.SetLocalPosition({x, root.size().y - ShellValues::menuBarHeight - height / 2, 0});
+    menu.SetLocalPosition({x, -ShellValues::menuBarHeight - height / 2, 0});
     menu.SetSize({ShellValues::subMenuWidth, height});
     auto& image = menu.AddComponent<engine::Image>(ShellValues::subMenuColor);
     image.cornerRadius = 24;
