@@ -37,7 +37,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
 
     engine::Object& vesk = shell.page(Pages::Vesk);
     VeskPage veskParts = BuildVeskPage(vesk, slots, config);
-    BuildVeskBoardActions(vesk, slots, config);
+    BuildVeskBoardActions(veskParts, slots, config);
     BuildVeskMatchAids(vesk, slots, config);
     CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, slots, config);
     cloud.onProblem = [board = engine::Ref<NoticeBoard>(&notices)](const std::string& text) {

@@ -1,3 +1,5 @@
+// The tray's building blocks (declared in VeskBoardActionsDesign.h); they go once the tray is written in the
+// design's kit.
 #include "design/board_variant/VeskBoardActionsDesign.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
