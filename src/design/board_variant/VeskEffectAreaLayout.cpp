@@ -37,7 +37,7 @@ engine::Object& CountPlate(engine::Object& counts, std::size_t index) {
                     .place = kit::At({0, 0}, v::effectCount),
                     .text = "",
                     .colour = v::effectCountPlate,
-                    .corner = 10,
+                    .corner = 8,
                     .textStyle = {.fontSize = v::effectCountFont, .colour = Konstanty::WHITE, .bold = true}});
     return *counts.child(index);
 }
@@ -93,7 +93,8 @@ void VeskEffectAreaLayout::Arrange() {
         const bool mixed = shared && place == places - 1;
         engine::Object& plate = CountPlate(*plates, shown++);
         const engine::Vec2 at = corner(place);
-        plate.SetLocalPosition({at.x + cell.x - v::effectCount.x, at.y, 0});
+        plate.SetLocalPosition(
+            {at.x + cell.x - v::effectCount.x - v::effectCountInset, at.y + v::effectCountInset, 0});
         plate.SetActive(true);
         plate.child(0)->GetComponent<engine::Text>()->text =
             mixed ? "+" + std::to_string(n - 1) : "×" + std::to_string(n);
