@@ -63,7 +63,7 @@ struct Case {
 TEST(VeskEffectArea, EveryEffectIsAFingerSizedBadgeInsideItsAreaCountedAndTapsAway) {
     const std::vector<Case> cases = {
         {"one badge each", 4, {K::Frost, K::Rozbresk, K::Lezak, K::Yrden}, {}},
-        {"equal kinds share a badge", 1, {K::Yrden, K::Hrom, K::Yrden, K::Yrden}, {"×3"}},
+        {"equal kinds share a badge", 1, {K::Yrden, K::Hrom, K::Yrden, K::Yrden}, {"3"}},
         // More kinds than the area has places (four in a row of the 9:16 screen): the last one takes the
         // rest.
         {"every kind",
@@ -74,7 +74,7 @@ TEST(VeskEffectArea, EveryEffectIsAFingerSizedBadgeInsideItsAreaCountedAndTapsAw
          1,
          {K::Frost, K::Rozbresk, K::Lezak, K::Rozbresk, K::Yrden, K::Hrom, K::KrvavyMesic, K::DablovaPecka,
           K::Yrden, K::Rozbresk, K::Yrden, K::Yrden},
-         {"+6", "×3"}},
+         {"+6", "3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

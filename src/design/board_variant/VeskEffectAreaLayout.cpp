@@ -30,18 +30,6 @@ int Fitting(float room, float cell, float gap) {
     return std::max(1, static_cast<int>((room - gap) / (cell + gap)));
 }
 
-engine::Object& CountPlate(engine::Object& counts, std::size_t index) {
-    while (counts.childCount() <= index)
-        kit::Plate(counts,
-                   {.name = "Count",
-                    .place = kit::At({0, 0}, v::effectCount),
-                    .text = "",
-                    .colour = v::effectCountPlate,
-                    .corner = 8,
-                    .textStyle = {.fontSize = v::effectCountFont, .colour = Konstanty::WHITE, .bold = true}});
-    return *counts.child(index);
-}
-
 }  // namespace
 
 void VeskEffectAreaLayout::Arrange() {
@@ -84,20 +72,35 @@ void VeskEffectAreaLayout::Arrange() {
         child->SetLocalPosition({at.x + cell.x / 2, at.y + cell.y / 2, 0});
     }
 
-    engine::Object* plates = counts.get();
-    if (!plates) return;
+    engine::Object* over = counts.get();
+    if (!over) return;
     std::size_t shown = 0;
     for (std::size_t place = 0; place < std::min(places, kKinds); ++place) {
         const int n = inPlace[place];
         if (n < 2) continue;
         const bool mixed = shared && place == places - 1;
-        engine::Object& plate = CountPlate(*plates, shown++);
+        const CountPlate& plate = Plate(*over, shown++);
         const engine::Vec2 at = corner(place);
-        plate.SetLocalPosition(
+        plate.object->SetLocalPosition(
             {at.x + cell.x - v::effectCount.x - v::effectCountInset, at.y + v::effectCountInset, 0});
-        plate.SetActive(true);
-        plate.child(0)->GetComponent<engine::Text>()->text =
-            mixed ? "+" + std::to_string(n - 1) : "×" + std::to_string(n);
+        plate.object->SetActive(true);
+        // A plain number, as "×2" would read as the doubling effect's rule.
+        plate.text->text = mixed ? "+" + std::to_string(n - 1) : std::to_string(n);
     }
-    for (std::size_t i = shown; i < plates->childCount(); ++i) plates->child(i)->SetActive(false);
+    for (std::size_t i = shown; i < plates_.size(); ++i) plates_[i].object->SetActive(false);
+}
+
+// The plates live in `counts`, which lies beside the area in its row and goes with it.
+const VeskEffectAreaLayout::CountPlate& VeskEffectAreaLayout::Plate(engine::Object& over, std::size_t index) {
+    while (plates_.size() <= index) {
+        kit::PlateParts plate = kit::Plate(
+            over, {.name = "Count",
+                   .place = kit::At({0, 0}, v::effectCount),
+                   .text = "",
+                   .colour = v::effectCountPlate,
+                   .corner = v::effectCount.y / 2,
+                   .textStyle = {.fontSize = v::effectCountFont, .colour = Konstanty::WHITE, .bold = true}});
+        plates_.push_back({plate.object, plate.text});
+    }
+    return plates_[index];
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/Text.h"
 
 // Lays out the effect objects of one row's effect area as badges that keep their full size, however many
 // effects lie there, so that each stays readable and large enough for a finger. The badges fill the places of
 // the area (its columns, then its rows) in the order their kinds arrived; effects of one kind share a place,
-// stacked with the latest on top and their count beside them ("×3"). When there are more kinds than places,
+// stacked with the latest on top and their number on the badge ("3"). When there are more kinds than places,
 // the last place holds all the rest, and its count says how many lie under the top one ("+2"). The top effect
 // of a place is the one a tap removes, so every effect can be tapped away in turn.
 //
@@ -21,4 +25,12 @@ class VeskEffectAreaLayout : public engine::Behaviour {
 
     void OnFrame() override { Arrange(); }
     void Arrange();
+
+  private:
+    struct CountPlate {
+        engine::Ref<engine::Object> object;
+        engine::Ref<engine::Text> text;
+    };
+    std::vector<CountPlate> plates_;  // made as they are first needed, hidden while not
+    const CountPlate& Plate(engine::Object& over, std::size_t index);
 };

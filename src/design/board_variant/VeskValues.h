@@ -17,8 +17,8 @@ inline constexpr float effectGap = 2;  // between badges, and between them and t
 inline constexpr float effectAreaWidth = 2 * effectCell.x + 3 * effectGap;
 inline constexpr float effectNameFont = 17;
 inline constexpr float effectRuleFont = 24;
-// The count on a shared badge, in its top-right corner, clear of the badge's rule in the middle.
-inline constexpr engine::Vec2 effectCount{36, 30};
+// The count on a shared badge: a disc in its top-right corner, clear of the badge's rule in the middle.
+inline constexpr engine::Vec2 effectCount{34, 34};
 inline constexpr float effectCountInset = 3;
 inline constexpr float effectCountFont = 24;
 inline constexpr engine::Color effectCountPlate{0.05f, 0.05f, 0.07f, 0.92f};
