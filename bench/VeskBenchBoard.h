@@ -69,8 +69,8 @@ struct VeskBenchBoard {
         page->Stretch();
         AppConfig config;
         config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";
-        BuildVeskPage(*page, slots, config);
-        if (withBoardActions) BuildVeskBoardActions(*page, slots, config);
+        VeskPage parts = BuildVeskPage(*page, slots, config);
+        if (withBoardActions) BuildVeskBoardActions(parts, slots, config);
         scene.Advance(1.0 / 60);
         manager = VeskManager::instance;
         score = VeskScoreManager::instance;

@@ -39,7 +39,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
 
     engine::Object& vesk = shell.page(Pages::Vesk);
     VeskPage veskParts = BuildVeskPage(vesk, slots, config);
-    BuildVeskBoardActions(vesk, slots, config);
+    BuildVeskBoardActions(veskParts, slots, config);
     VeskMatchAids aids = BuildVeskMatchAids(vesk, veskParts.clockArea);
     BindVeskMatchAids(veskParts.manager, aids);
     CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, slots, config);
@@ -63,5 +63,4 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildMenu(root, shell);
     slots[Slot::MenuManager].GetComponent<MenuManager>()->turnajConfirmation = roundRobin.turnajConfirmation;
     BindShellControllers(shell);
-    BuildShellLayoutHelpers(slots, veskParts);
 }

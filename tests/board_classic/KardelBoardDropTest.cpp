@@ -142,7 +142,7 @@ TEST(KardelBoardDrop, TrayIconsReturnToTheirPlaceAndShowTheDropAreasOnlyWhileDra
     engine::Vec2 start = horn.worldBounds().Center();
     f.app.pointerDown(start);
     f.app.pointerMove({start.x + 30, start.y});
-    EXPECT_EQ(horn.parent(), f.parts.movingCardParent);
+    EXPECT_EQ(horn.parent(), f.parts.movingParent);
     for (const auto& row : f.parts.rows) EXPECT_TRUE(row.dropArea->activeSelf());
     // Released over the centre panel, on no drop area: nothing is laid.
     f.app.pointerMove({540, 760});

@@ -5,6 +5,7 @@
 
 #include "KardelBoardFixture.h"
 #include "board_classic/history/KardelHistory.h"
+#include "design/kit/Widgets.h"
 
 namespace {
 
@@ -193,8 +194,9 @@ TEST(KardelUndoSteps, HistoryPanelReturnsToATappedPoint) {
     engine::Object* top = f.app.root().Find(list)->child(0);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->name(), "Entry5");
-    EXPECT_EQ(top->Find("Label")->GetComponent<engine::Text>()->text, "Karta 6 upravena (řada 5)");
-    EXPECT_EQ(f.app.root().Find(list + "/Entry0/Label")->GetComponent<engine::Text>()->text, "Začátek kola");
+    EXPECT_EQ(top->Find(kit::kCaptionChild)->GetComponent<engine::Text>()->text, "Karta 6 upravena (řada 5)");
+    EXPECT_EQ(f.app.root().Find(list + "/Entry0/" + kit::kCaptionChild)->GetComponent<engine::Text>()->text,
+              "Začátek kola");
     f.app.tap(list + "/Entry2");
     EXPECT_EQ(Board(f), atTwo);
     EXPECT_EQ(KardelHistory::instance->History().Cursor(), 2u);

@@ -16,7 +16,7 @@ struct CardEditFixture {
     CardEditFixture() {
         page = &app.root().CreateChild("Page");
         page->Stretch();
-        editor = &BuildVeskEditor(*page);
+        editor = &BuildVeskEditor(*page, nullptr);  // no board: its buttons act on nothing
         editor->object().SetActive(true);
         app.frames(2);
     }

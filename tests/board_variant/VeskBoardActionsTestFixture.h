@@ -13,7 +13,7 @@
 // The variant page with the real board actions on top: tray, editor, last played card, area bindings.
 struct VeskActionsFixture : VeskBoardFixture {
     VeskActionsFixture() {
-        BuildVeskBoardActions(*page, slots, AppConfig{});
+        BuildVeskBoardActions(*parts, slots, AppConfig{});
         app.frames(1);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct VeskBoardFixture {
     ControllerSlots slots;
     VeskManager* manager = nullptr;
     VeskScoreManager* score = nullptr;
+    std::optional<VeskPage> parts;  // what the page builder handed over
 
     // Card flags, combined with |.
     enum Flag : unsigned {
@@ -45,7 +47,7 @@ struct VeskBoardFixture {
         page->Stretch();
         AppConfig config;
         config.liveScoreUrl = "http://127.0.0.1:9/api/kardelka";  // nothing listens there
-        BuildVeskPage(*page, slots, config);
+        parts.emplace(BuildVeskPage(*page, slots, config));
         app.frames(1);
         manager = VeskManager::instance;
         score = VeskScoreManager::instance;

@@ -6,6 +6,7 @@
 #include "FullAppFixture.h"
 #include "VeskBoardActionsTestFixture.h"
 #include "board_variant/history/VeskHistory.h"
+#include "design/kit/Widgets.h"
 #include "engine/Button.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool Enabled(VeskActionsFixture& f, const std::string& control) {
 std::vector<std::string> Lines(VeskActionsFixture& f) {
     std::vector<std::string> out;
     for (auto& entry : f.app.at(kList).children())
-        out.push_back(entry->Find("Label")->GetComponent<engine::Text>()->text);
+        out.push_back(entry->Find(kit::kCaptionChild)->GetComponent<engine::Text>()->text);
     return out;
 }
 

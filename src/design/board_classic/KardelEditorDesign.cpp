@@ -2,12 +2,9 @@
 
 #include "board_classic/CardController.h"
 #include "board_classic/KardelManager.h"
-#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelValues.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "design/kit/Widgets.h"
 
 namespace v = KardelValues;
 using engine::Object;
@@ -28,46 +25,65 @@ constexpr FlagControl kFlags[] = {
     {"Povzbuzeni", "Povzbuzení", &CardController::setPlus, &CardController::plusGameObject},
 };
 
+constexpr float kCorner = 16;
+constexpr engine::Vec2 kWide{420, 130};
+
 std::string StepCaption(int step) {
     return (step > 0 ? "+" : "\u2212") + std::to_string(step > 0 ? step : -step);
 }
 
-void CallManager(void (KardelManager::*op)()) {
-    if (KardelManager::instance) (KardelManager::instance->*op)();
+Object& Control(Object& parent, std::string name, std::string caption, kit::Placement place,
+                kit::Colour colour, std::function<void()> onClick) {
+    return kit::Button(parent, {.name = std::move(name),
+                                .place = place,
+                                .caption = std::move(caption),
+                                .onClick = std::move(onClick),
+                                .colour = colour,
+                                .corner = kCorner,
+                                .captionStyle = {.fontSize = 40, .colour = Konstanty::WHITE, .bold = true}})
+        .object;
 }
 
 }  // namespace
 
-KardelEditorParts BuildKardelEditor(engine::Object& page) {
+KardelEditorParts BuildKardelEditor(engine::Object& page, engine::Ref<KardelManager> manager) {
     KardelEditorParts parts;
     // The panel covers the whole page, so the board cannot change under an open editor.
-    Object& panel = page.CreateChild("CardEditPanel");
-    panel.Stretch();
-    panel.AddComponent<engine::Image>(v::shade);
+    Object& panel = kit::Box(
+        page, {.name = "CardEditPanel", .place = kit::Filling(), .colour = v::shade, .catchesPointer = true});
     parts.panel = &panel;
 
     // The editor card is the whole box: its flag icons are the flag controls themselves, so a turn for
     // player 2 turns every control with it.
-    Object& box = vesk_ui::Box(panel, "EditorCard", {0, v::editorBoxY, 0}, v::editorBox, v::editorFace);
+    Object& box = kit::Box(panel, {.name = "EditorCard",
+                                   .place = kit::Centred(v::editorBox, {0, v::editorBoxY, 0}),
+                                   .colour = v::editorFace,
+                                   .corner = kCorner,
+                                   .catchesPointer = true});
     auto& card = box.AddComponent<CardController>();
     parts.card = &card;
     engine::Ref<CardController> ref(card);
 
-    vesk_ui::Label(box, "Title", "Úprava karty", {0, -430, 0}, {900, 80}, 52)
-        .GetComponent<engine::Text>()
-        ->bold = true;
-    vesk_ui::Label(box, "Caption", "Základní síla", {0, -340, 0}, {900, 60}, 40);
-    Object& power = vesk_ui::Label(box, "Power", "0", {0, -230, 0}, {400, 150}, 130);
-    power.GetComponent<engine::Text>()->bold = true;
-    card.powerText = *power.GetComponent<engine::Text>();
+    kit::Label(box, {.name = "Title",
+                     .place = kit::Centred({900, 80}, {0, -430, 0}),
+                     .text = "Úprava karty",
+                     .style = {.fontSize = 52, .bold = true}});
+    kit::Label(box, {.name = "Caption",
+                     .place = kit::Centred({900, 60}, {0, -340, 0}),
+                     .text = "Základní síla",
+                     .style = {.fontSize = 40}});
+    card.powerText = kit::Label(box, {.name = "Power",
+                                      .place = kit::Centred({400, 150}, {0, -230, 0}),
+                                      .text = "0",
+                                      .style = {.fontSize = 130, .bold = true}});
 
     for (size_t i = 0; i < parts.steps.size(); ++i) {
         const int step = kardel_editor::kSteps[i];
         const float x = (static_cast<float>(i) - 1.5f) * 225;
-        parts.steps[i] = &vesk_ui::Button(box, "Step" + std::to_string(i), StepCaption(step), {x, -60, 0},
-                                          {200, 130}, v::step, [ref, step] {
-                                              if (ref) ref->setBasePower(step);
-                                          });
+        parts.steps[i] = &Control(box, "Step" + std::to_string(i), StepCaption(step),
+                                  kit::Centred({200, 130}, {x, -60, 0}), v::step, [ref, step] {
+                                      if (ref) ref->setBasePower(step);
+                                  });
     }
 
     for (size_t i = 0; i < parts.flags.size(); ++i) {
@@ -76,21 +92,27 @@ KardelEditorParts BuildKardelEditor(engine::Object& page) {
         const float y = i < 2 ? 110.0f : 260.0f;
         auto toggle = f.toggle;
         Object& control =
-            vesk_ui::Button(box, f.name, f.caption, {x, y, 0}, {420, 130}, Konstanty::BLACK, [ref, toggle] {
+            Control(box, f.name, f.caption, kit::Centred(kWide, {x, y, 0}), Konstanty::BLACK, [ref, toggle] {
                 if (ref) (ref.get()->*toggle)();
             });
         card.*f.icon = control;
         parts.flags[i] = &control;
     }
 
-    parts.confirm = &vesk_ui::Button(box, "Potvrdit", "Potvrdit", {0, 420, 0}, {420, 130}, v::confirm,
-                                     [] { CallManager(&KardelManager::CloseEdit); });
+    auto call = [manager](void (KardelManager::*op)()) {
+        return [manager, op] {
+            if (manager) (manager.get()->*op)();
+        };
+    };
+    parts.confirm = &Control(box, "Potvrdit", "Potvrdit", kit::Centred(kWide, {0, 420, 0}), v::confirm,
+                             call(&KardelManager::CloseEdit));
 
     // The delete control turns about the editor card's centre, so it stays at its owner's near side.
-    Object& trash = vesk_ui::Button(panel, "Smazat", "Smazat", {0, v::editorBoxY, 0}, v::trash, v::deleteRed,
-                                    [] { CallManager(&KardelManager::DeleteCard); });
-    trash.SetPivot({0.5f, 0.5f - v::trashBelowBox / v::trash.y});
-    parts.trash = &trash;
+    parts.trash = &Control(panel, "Smazat", "Smazat",
+                           {.pivot = {0.5f, 0.5f - v::trashBelowBox / v::trash.y},
+                            .position = {0, v::editorBoxY, 0},
+                            .size = v::trash},
+                           v::deleteRed, call(&KardelManager::DeleteCard));
 
     panel.SetActive(false);
     return parts;

@@ -2,9 +2,9 @@
 #include "board_classic/history/KardelHistory.h"
 #include "board_classic/history/KardelSaveFile.h"
 #include "design/ControllerSlots.h"
+#include "design/board/BoardHistoryDesign.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelValues.h"
-#include "design/board_variant/VeskHistoryDesign.h"
 #include "engine/Text.h"
 
 namespace v = KardelValues;
@@ -14,7 +14,7 @@ KardelHistory& BuildKardelHistory(engine::Object& page, const ControllerSlots& s
     auto& history = slots[Slot::KardelHistory].AddComponent<KardelHistory>();
     if (engine::Object* center = parts.centerPanel) {
         auto [undo, redo, list] = BuildHistoryButtons(*center, history, v::historyControl, v::historyFont);
-        const float x = v::pageWidth / 2 - v::historyMargin - v::historyControl.x / 2;
+        const float x = BoardValues::pageWidth / 2 - v::historyMargin - v::historyControl.x / 2;
         const float y = v::historyControl.y / 2 + 2;
         undo->SetLocalPosition({-x, -y, 0});
         redo->SetLocalPosition({-x, y, 0});

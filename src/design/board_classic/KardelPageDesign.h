@@ -4,21 +4,18 @@
 
 #include "common/AppConfig.h"
 #include "design/ControllerSlots.h"
+#include "design/board/BoardPage.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Text.h"
 
 class CardController;
 class KardelHistory;
 class KardelManager;
 
-// One row of the classic board as the page builds it.
-struct KardelRowParts {
-    engine::Object* strip = nullptr;    // the row's container
-    engine::Object* cards = nullptr;    // the row object: its children are its cards
-    engine::Object* effects = nullptr;  // the effect area
-    engine::Text* total = nullptr;
-    engine::Object* dropArea = nullptr;  // the container's last child, shown while an icon is dragged
-};
+// One row of the classic board as the page builds it: container, row object, effect area, total and drop
+// area (the classic board moves no cards, so it has no move areas).
+using KardelRowParts = board::RowParts;
 
 struct KardelEditorParts {
     engine::Object* panel = nullptr;  // covers the page while a card is edited
@@ -29,21 +26,18 @@ struct KardelEditorParts {
     std::array<engine::Object*, 4> flags{};  // hero, bond, horn, plus
 };
 
-// Everything the classic board's page is made of, for the app's design and for tests.
-struct KardelPageParts {
+// The shared board page (rows, halves, centre panel with both totals, moving parent) and what is the classic
+// board's own.
+struct KardelPageParts : board::BoardPageParts {
     KardelManager* manager = nullptr;
     KardelHistory* history = nullptr;
-    std::array<KardelRowParts, 6> rows{};
-    engine::Object* centerPanel = nullptr;
-    engine::Text* p1Sum = nullptr;
-    engine::Text* p2Sum = nullptr;
     std::array<engine::Object*, 4> trayItems{};  // new card, weather, horn, clear weather
-    engine::Object* movingCardParent = nullptr;
     KardelEditorParts editor;
 };
 
-// The classic board on `page` (1080 x 1770): both halves, the centre panel with the totals and the tray,
-// the editor, KardelManager on its controller slot, bound to all of it, and the round's history.
+// The classic board on `page` (1080 wide, as tall as the screen allows): both halves, the centre panel
+// with the totals and the tray, the editor, KardelManager on its controller slot, bound to all of it, and the
+// round's history.
 KardelPageParts BuildKardelPage(engine::Object& page, const ControllerSlots& slots, const AppConfig& config);
 
 // Parts of the page built in their own files.
@@ -53,7 +47,9 @@ std::array<engine::Object*, 4> BuildKardelTray(engine::Object& centerPanel);
 // config.dataDir for a restart; without a data folder nothing is kept.
 KardelHistory& BuildKardelHistory(engine::Object& page, const ControllerSlots& slots,
                                   const KardelPageParts& parts, const AppConfig& config);
-KardelEditorParts BuildKardelEditor(engine::Object& page);
+// The editor panel ("CardEditPanel", hidden) over `page`; its confirm and delete controls act on `manager`
+// (while it exists).
+KardelEditorParts BuildKardelEditor(engine::Object& page, engine::Ref<KardelManager> manager);
 
 namespace kardel_editor {
 inline constexpr int kSteps[] = {-5, -1, 1, 5};

@@ -3,50 +3,49 @@
 #include "board_variant/CardDraggerVesk.h"
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/VeskManager.h"
-#include "design/ControllerSlots.h"
 #include "design/board_variant/VeskHistoryDesign.h"
+#include "design/board_variant/VeskPageDesign.h"
 #include "engine/Button.h"
 
 namespace {
 
-// The move area and the drop area of every row.
-void BindAreas(VeskManager& manager) {
+// A card released over a row's move area goes to that row; a tray item released over its drop area is laid
+// there.
+void BindAreas(const board::BoardPageParts& board, engine::Ref<VeskManager> manager) {
     for (int r = 0; r < 6; ++r) {
-        engine::Object* moveArea = manager.MoveArea(r);
-        engine::Object* dropArea = manager.DropArea(r);
-        if (!moveArea || !dropArea) continue;
-        moveArea->AddComponent<engine::PointerCallbacks>().onDrop = [r](const engine::PointerEvent&) {
-            if (VeskManager::instance) VeskManager::instance->SetRowToDrop(r);
+        const board::RowParts& row = board.rows[static_cast<size_t>(r)];
+        row.moveArea->AddComponent<engine::PointerCallbacks>().onDrop = [manager,
+                                                                         r](const engine::PointerEvent&) {
+            if (manager) manager->SetRowToDrop(r);
         };
-        dropArea->AddComponent<engine::PointerCallbacks>().onDrop = [r](const engine::PointerEvent&) {
-            if (VeskManager::instance) VeskManager::instance->CreateNewObjectByDropping(r);
+        row.dropArea->AddComponent<engine::PointerCallbacks>().onDrop = [manager,
+                                                                         r](const engine::PointerEvent&) {
+            if (manager) manager->CreateNewObjectByDropping(r);
         };
     }
 }
 
 }  // namespace
 
-void BuildVeskBoardActions(engine::Object& veskPage, const ControllerSlots& slots, const AppConfig& config) {
-    engine::Object& slot = slots[Slot::VeskManager];
-    VeskManager* manager = slot.GetComponent<VeskManager>();
-    if (!manager) manager = &slot.AddComponent<VeskManager>();
-
-    BindAreas(*manager);
+VeskBoardActions BuildVeskBoardActions(const VeskPage& page, const ControllerSlots& slots,
+                                       const AppConfig& config) {
+    VeskManager& manager = page.manager;
+    BindAreas(page.board, manager);
     // Cards on the board can be dragged to another row.
-    auto base = manager->cardPrefab;
-    if (base)
-        manager->cardPrefab = [base] {
+    if (auto base = manager.cardPrefab)
+        manager.cardPrefab = [base] {
             auto o = base();
             o->AddComponent<CardDraggerVesk>();
             return o;
         };
 
-    BuildVeskTray(veskPage, *manager);
-    CardEditControllerVesk& editor = BuildVeskEditor(veskPage);
-    manager->cardEdit = editor;
-    manager->cardEditPanel = editor.object();
-    BuildVeskHistory(veskPage, slots, *manager, config);
+    engine::Object& tray = BuildVeskTray(page.page, manager);
+    CardEditControllerVesk& editor = BuildVeskEditor(page.page, manager);
+    manager.cardEdit = editor;
+    manager.cardEditPanel = editor.object();
+    VeskHistory& history = BuildVeskHistory(page, editor.object(), slots, config);
 
     // Dragged objects travel above everything built here.
-    if (engine::Object* moving = manager->movingCardParent.get()) moving->SetParent(veskPage);
+    page.movingParent.SetParent(page.page);
+    return {tray, editor, history};
 }

@@ -1,15 +1,16 @@
 #include <iterator>
+#include <string>
 
 #include "board_variant/CardEditControllerVesk.h"
 #include "board_variant/SliderController.h"
 #include "board_variant/VeskManager.h"
+#include "design/board/BoardValues.h"
 #include "design/board_variant/VeskBoardActionsDesign.h"
-#include "engine/Button.h"
+#include "design/kit/Widgets.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
-#include "engine/Text.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -21,18 +22,39 @@ constexpr Color32 kShade{0, 0, 0, 110};        // over the board while the edito
 constexpr Color32 kClose{35, 120, 50, 255};
 constexpr Color32 kDelete{192, 32, 32, 255};
 constexpr Color32 kDuplicate{41, 54, 212, 255};
+constexpr float kCorner = 16;
+constexpr float kFinger = BoardValues::controlSide;
+
+kit::ButtonParts EditorButton(engine::Object& box, std::string name, std::string caption,
+                              kit::Placement place, kit::Colour colour, std::function<void()> onClick,
+                              float fontSize = 40) {
+    return kit::Button(box,
+                       {.name = std::move(name),
+                        .place = place,
+                        .caption = std::move(caption),
+                        .onClick = std::move(onClick),
+                        .colour = colour,
+                        .corner = kCorner,
+                        .captionStyle = {.fontSize = fontSize, .colour = Konstanty::WHITE, .bold = true}});
+}
 
 // One relative slider with its caption and value label; returns the value label.
 engine::Text& NumberRow(engine::Object& box, const std::string& name, const std::string& caption, float y,
                         CardEditControllerVesk& editor, bool boost) {
-    vesk_ui::Label(box, name + "Caption", caption, {-330, y, 0}, {300, 90}, 46);
-    auto& value = vesk_ui::Label(box, name + "Text", "0", {0, y, 0}, {220, 100}, 80);
-    value.GetComponent<engine::Text>()->bold = true;
+    kit::Label(box, {.name = name + "Caption",
+                     .place = kit::Centred({300, 90}, {-330, y, 0}),
+                     .text = caption,
+                     .style = {.fontSize = 46}});
+    engine::Text& value = kit::Label(box, {.name = name + "Text",
+                                           .place = kit::Centred({220, 100}, {0, y, 0}),
+                                           .text = "0",
+                                           .style = {.fontSize = 80, .bold = true}});
 
-    engine::Object& track = box.CreateChild(name + "Slider");
-    track.SetLocalPosition({0, y + 100, 0});
-    track.SetSize({880, vesk_ui::kFinger});
-    track.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0});  // the whole track takes the finger
+    // The whole track takes the finger.
+    engine::Object& track = kit::Box(box, {.name = name + "Slider",
+                                           .place = kit::Centred({880, kFinger}, {0, y + 100, 0}),
+                                           .colour = engine::Color{0, 0, 0, 0},
+                                           .catchesPointer = true});
     auto& slider = track.AddComponent<engine::Slider>();
     slider.minValue = 0;
     slider.maxValue = 2 * SliderController::MID_VALUE;
@@ -51,17 +73,18 @@ engine::Text& NumberRow(engine::Object& box, const std::string& name, const std:
     slider.onEndDrag = [ref] {
         if (ref) ref->EndDrag();
     };
-    return *value.GetComponent<engine::Text>();
+    return value;
 }
 
-engine::Object& Toggle(engine::Object& box, const std::string& name, const std::string& caption, Vec3 at,
+engine::Object& Toggle(engine::Object& box, const char* name, const char* caption, Vec3 at,
                        engine::Ref<CardEditControllerVesk> editor, void (CardEditControllerVesk::*flip)()) {
-    auto toggle = vesk_ui::ButtonWithCaption(box, name, caption, at, {225, vesk_ui::kFinger},
-                                             Konstanty::BLACK, [editor, flip] {
-                                                 if (editor) (editor.get()->*flip)();
-                                             });
-    toggle.caption.fontSize = 30;
-    return toggle.button;
+    return EditorButton(
+               box, name, caption, kit::Centred({225, kFinger}, at), Konstanty::BLACK,
+               [editor, flip] {
+                   if (editor) (editor.get()->*flip)();
+               },
+               30)
+        .object;
 }
 
 // The help list shows whole lines: the mask is a whole number of lines high and the lines follow each other
@@ -70,8 +93,12 @@ constexpr float kHelpLineHeight = 62;
 constexpr int kHelpLinesShown = 4;
 
 void EffectPanel(engine::Object& box, CardEditControllerVesk& editor) {
-    engine::Object& mask = vesk_ui::Box(box, "EffectMask", {0, 330, 0},
-                                        {900, kHelpLineHeight * kHelpLinesShown}, {255, 255, 255, 255});
+    engine::Object& mask =
+        kit::Box(box, {.name = "EffectMask",
+                       .place = kit::Centred({900, kHelpLineHeight * kHelpLinesShown}, {0, 330, 0}),
+                       .colour = Konstanty::WHITE,
+                       .corner = kCorner,
+                       .catchesPointer = true});
     engine::Object& panel = mask.CreateChild("EffectPanel");
     engine::Object& content = panel.CreateChild("EffectContent");
     content.Stretch();
@@ -88,10 +115,11 @@ void EffectPanel(engine::Object& box, CardEditControllerVesk& editor) {
         "Zesílení – přičte se před efekty řady",
     };
     int i = 0;
-    for (const char* line : lines) {
-        auto& l = vesk_ui::Label(content, "Line" + std::to_string(i++), line, {}, {860, kHelpLineHeight}, 34);
-        l.GetComponent<engine::Text>()->hAlign = engine::HAlign::Left;
-    }
+    for (const char* line : lines)
+        kit::Label(content, {.name = "Line" + std::to_string(i++),
+                             .place = kit::Centred({860, kHelpLineHeight}),
+                             .text = line,
+                             .style = {.fontSize = 34, .wrap = true, .hAlign = engine::HAlign::Left}});
     // Centred on the mask, with its top at the mask's top: the first lines show. A half turn of the content
     // about the same centre then shows them to player 2 (the editor mirrors the start position for him).
     const float height = kHelpLineHeight * static_cast<float>(std::size(lines));
@@ -108,51 +136,58 @@ void EffectPanel(engine::Object& box, CardEditControllerVesk& editor) {
     editor.effectScrollGameObject = content;
 }
 
-void CallManager(void (VeskManager::*op)()) {
-    if (VeskManager::instance) (VeskManager::instance->*op)();
-}
-
 }  // namespace
 
-CardEditControllerVesk& BuildVeskEditor(engine::Object& parent) {
+CardEditControllerVesk& BuildVeskEditor(engine::Object& parent, engine::Ref<VeskManager> manager) {
     // The panel covers the whole page so that the board cannot change under an open editor.
-    engine::Object& panel = parent.CreateChild("CardEditPanel");
-    panel.Stretch();
-    panel.AddComponent<engine::Image>(kShade.ToColor());
+    engine::Object& panel = kit::Box(
+        parent, {.name = "CardEditPanel", .place = kit::Filling(), .colour = kShade, .catchesPointer = true});
     auto& editor = panel.AddComponent<CardEditControllerVesk>();
     engine::Ref<CardEditControllerVesk> ref = editor;
 
-    engine::Object& box = vesk_ui::Box(panel, "Box", {0, 0, 0}, {1000, 1200}, kPanel);
-    vesk_ui::Label(box, "Title", "Úprava karty", {0, -545, 0}, {900, 80}, 52)
-        .GetComponent<engine::Text>()
-        ->bold = true;
+    engine::Object& box = kit::Box(panel, {.name = "Box",
+                                           .place = kit::Centred({1000, 1200}),
+                                           .colour = kPanel,
+                                           .corner = kCorner,
+                                           .catchesPointer = true});
+    kit::Label(box, {.name = "Title",
+                     .place = kit::Centred({900, 80}, {0, -545, 0}),
+                     .text = "Úprava karty",
+                     .style = {.fontSize = 52, .bold = true}});
 
     editor.powerText = NumberRow(box, "Sila", "Síla", -450, editor, false);
     editor.zesileniText = NumberRow(box, "Zesileni", "Zesílení", -235, editor, true);
 
-    editor.stitGameObject =
-        Toggle(box, "Stit", "Štít", {-360, -10, 0}, ref, &CardEditControllerVesk::setStit);
+    using E = CardEditControllerVesk;
+    editor.stitGameObject = Toggle(box, "Stit", "Štít", {-360, -10, 0}, ref, &E::setStit);
     editor.pevnePoutoGameObject =
-        Toggle(box, "PevnePouto", "Pevné pouto", {-120, -10, 0}, ref, &CardEditControllerVesk::setPevnePouto);
-    editor.pivoGameObject = Toggle(box, "Pivo", "Pivo", {120, -10, 0}, ref, &CardEditControllerVesk::setPivo);
+        Toggle(box, "PevnePouto", "Pevné pouto", {-120, -10, 0}, ref, &E::setPevnePouto);
+    editor.pivoGameObject = Toggle(box, "Pivo", "Pivo", {120, -10, 0}, ref, &E::setPivo);
     editor.povzbuzeniGameObject =
-        Toggle(box, "Povzbuzeni", "Povzbuzení", {360, -10, 0}, ref, &CardEditControllerVesk::setPovzbuzeni);
-    editor.imunitaGameObject =
-        Toggle(box, "Imunita", "Imunita", {-240, 130, 0}, ref, &CardEditControllerVesk::setImunita);
+        Toggle(box, "Povzbuzeni", "Povzbuzení", {360, -10, 0}, ref, &E::setPovzbuzeni);
+    editor.imunitaGameObject = Toggle(box, "Imunita", "Imunita", {-240, 130, 0}, ref, &E::setImunita);
     editor.demotivaceGameObject =
-        Toggle(box, "Demotivace", "Demotivace", {0, 130, 0}, ref, &CardEditControllerVesk::setDemotivace);
-    editor.quenGameObject = Toggle(box, "Quen", "Quen", {240, 130, 0}, ref, &CardEditControllerVesk::setQuen);
+        Toggle(box, "Demotivace", "Demotivace", {0, 130, 0}, ref, &E::setDemotivace);
+    editor.quenGameObject = Toggle(box, "Quen", "Quen", {240, 130, 0}, ref, &E::setQuen);
     editor.stitGameObject->GetComponent<engine::Image>()->color = Konstanty::GRAY.ToColor();
 
     EffectPanel(box, editor);
 
-    vesk_ui::Button(box, "Zavrit", "Zavřít", {-320, 525, 0}, {290, 130}, kClose,
-                    [] { CallManager(&VeskManager::CloseEdit); });
-    editor.kosGameObject = vesk_ui::Button(box, "Smazat", "Smazat", {0, 525, 0}, {290, 130}, kDelete,
-                                           [] { CallManager(&VeskManager::DeleteCard); });
+    auto call = [manager](void (VeskManager::*op)()) {
+        return [manager, op] {
+            if (manager) (manager.get()->*op)();
+        };
+    };
+    const Vec2 size{290, 130};
+    EditorButton(box, "Zavrit", "Zavřít", kit::Centred(size, {-320, 525, 0}), kClose,
+                 call(&VeskManager::CloseEdit));
+    editor.kosGameObject = EditorButton(box, "Smazat", "Smazat", kit::Centred(size, {0, 525, 0}), kDelete,
+                                        call(&VeskManager::DeleteCard))
+                               .object;
     editor.duplikaceGameObject =
-        vesk_ui::Button(box, "Duplikovat", "Duplikovat", {320, 525, 0}, {290, 130}, kDuplicate,
-                        [] { CallManager(&VeskManager::DuplicateCard); });
+        EditorButton(box, "Duplikovat", "Duplikovat", kit::Centred(size, {320, 525, 0}), kDuplicate,
+                     call(&VeskManager::DuplicateCard))
+            .object;
     panel.SetActive(false);
     return editor;
 }

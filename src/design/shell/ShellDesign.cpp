@@ -10,7 +10,6 @@
 #include "engine/LayoutGroup.h"
 #include "match_aids/CoinFlipManager.h"
 #include "shell/CustomChangesManager.h"
-#include "shell/SizeEditor_Rows.h"
 #include "shell/TestManager.h"
 #include "shell/TestovaniManager.h"
 
@@ -83,19 +82,4 @@ void BindShellControllers(ShellDesign& shell) {
 
     if (auto* vesk = slots[Slot::VeskManager].GetComponent<VeskManager>())
         vesk->MenuBtnNoveKolo = shell.veskEndRoundButton;
-}
-
-void BuildShellLayoutHelpers(const ControllerSlots& slots, const VeskPage& vesk) {
-    // The rows' gaps follow the halves' height only where a half is taller than the minimum panel: on a
-    // shorter half the minimum gap would push its three rows out of it.
-    engine::Object* half1 = &vesk.player1Rows;
-    engine::Object* half2 = &vesk.player2Rows;
-    auto tallEnough = [](engine::Object* half) {
-        return half && half->layoutGroup() && half->layoutSize().y > SizeEditor_Rows::MINIMAL_PANEL_HEIGHT;
-    };
-    if (tallEnough(half1) && tallEnough(half2)) {
-        auto& rows = slots[Slot::LayoutHelpers].CreateChild("RowGaps").AddComponent<SizeEditor_Rows>();
-        rows.panelPlayer1 = half1;
-        rows.panelPlayer2 = half2;
-    }
 }

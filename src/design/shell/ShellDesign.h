@@ -63,5 +63,3 @@ void BindShellControllers(ShellDesign& shell);
 void AddShellControllers(const ControllerSlots& slots);
 // The release notes' controller on its slot.
 void BindPatchesDatabaze(engine::Object& slot, ShellDesign& shell);
-// Layout helpers on the variant board, where its design gives them something to do.
-void BuildShellLayoutHelpers(const ControllerSlots& slots, const VeskPage& vesk);
