@@ -62,7 +62,7 @@ const std::vector<Known> kKnown = {
     {Rule::Outside, "Pages/*/HistoryPanel/*", "the history panel is taller than the page", "3x4"},
     {Rule::Outside, "Pages/Vesk/CardEditPanel/*", "the editor's lower controls reach under the menu bar",
      "3x4"},
-    {Rule::TapSize, "Pages/*/Player*Rows/Row*/Cards/Card",
+    {Rule::TapSize, "Pages/*/Player*Rows/Row*/Cards/Card*",
      "six rows in a 1290-tall page leave a row 147 tall: a full row's cards shrink to about 70 x 135", "3x4"},
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Effects/Effect/Name",
      "on a short row the classic effect's name slides off its tile onto the light card face", "3x4"},
