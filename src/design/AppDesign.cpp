@@ -16,9 +16,9 @@
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
     const ControllerSlots slots = BuildControllerSlots(root);
-    AddShellControllers(slots);
+    ShellControllers shellControllers = AddShellControllers(slots);
     ShellDesign shell(config, slots);
-    BuildShellBackground(root, shell);
+    ShellBackgroundParts background = BuildShellBackground(root);
 
     engine::Object& pages = root.CreateChild("Pages");
     pages.Stretch(0, 0, 0, ShellValues::menuBarHeight);
@@ -28,7 +28,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
         shell.pages[i] = page;
     }
     using Pages = MenuManager::Pages;
-    NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
+    HomePageParts home = BuildHomePage(shell.page(Pages::Home), shell);
     TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), shell);
     RoundRobinPage roundRobin =
         BuildRoundRobinPage(shell.page(Pages::Turnaj), slots[Slot::TurnajManagerUnused], config.dataDir);
@@ -40,21 +40,24 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildVeskBoardActions(vesk, slots, config);
     BuildVeskMatchAids(vesk, slots, config);
     CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, slots, config);
-    cloud.onProblem = [board = engine::Ref<NoticeBoard>(&notices)](const std::string& text) {
+    cloud.onProblem = [board = engine::Ref<NoticeBoard>(&home.notices)](const std::string& text) {
         if (board) board->Post(text);
     };
     engine::Object& kardel = shell.page(Pages::Kardel);
-    BuildKardelPage(kardel, slots, config);
+    KardelPageParts kardelParts = BuildKardelPage(kardel, slots, config);
     BuildKardelCoinPanel(kardel, slots, config);
 
-    BuildNastaveniPage(shell.page(Pages::Nastaveni), shell);
-    BuildInformacePage(shell.page(Pages::Informace), shell);
-    BuildPatchesPage(shell.page(Pages::Patches), shell);
-    BuildNavodPage(shell.page(Pages::Navod), shell);
-    BuildTestovaniPage(shell.page(Pages::Testovani), shell);
-
-    BuildMenu(root, shell);
-    slots[Slot::MenuManager].GetComponent<MenuManager>()->turnajConfirmation = roundRobin.turnajConfirmation;
-    BindShellControllers(shell);
+    ShellParts shellParts{
+        .background = background,
+        .home = std::move(home),
+        .settings = BuildNastaveniPage(shell.page(Pages::Nastaveni), shell, shellControllers.settings),
+        .info = BuildInformacePage(shell.page(Pages::Informace), shell),
+        .patches = BuildPatchesPage(shell.page(Pages::Patches)),
+        .guide = BuildNavodPage(shell.page(Pages::Navod)),
+        .testing = BuildTestovaniPage(shell.page(Pages::Testovani), shell),
+        .menu = BuildMenu(root, {shellControllers.menu, veskParts.manager, *kardelParts.manager}),
+    };
+    shellControllers.menu.turnajConfirmation = roundRobin.turnajConfirmation;
+    BindShellControllers(shell, shellControllers, shellParts, veskParts.manager);
     BuildShellLayoutHelpers(slots, veskParts);
 }

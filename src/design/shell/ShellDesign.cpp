@@ -5,7 +5,7 @@
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
 #include "design/board_variant/VeskPageDesign.h"
-#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellPageText.h"
 #include "design/shell/ShellValues.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -23,13 +23,6 @@
 namespace {
 
 constexpr float kArrowWidth = 110;  // the smallest finger target
-
-engine::Text& TestLabel(engine::Object& parent, const char* name, float top) {
-    engine::Text& label = ShellWidgets::Label(parent, name, "TESTOVÁNÍ", top, 140, 120);
-    label.color = {0.85f, 0.1f, 0.1f, 0.18f};
-    label.bold = true;
-    return label;
-}
 
 // Arrows at the ends of a sideways-scrolling panel: buttons that move it by one item a tap, wide enough
 // for a finger.
@@ -91,64 +84,87 @@ void AddArrowsToTray(const ControllerSlots& slots, engine::Object& tray) {
 
 }  // namespace
 
-void BuildShellBackground(engine::Object& root, ShellDesign& shell) {
+ShellBackgroundParts BuildShellBackground(engine::Object& root) {
     RegisterShellPictures();
-    engine::Object& background = root.CreateChild("Background");
-    background.Stretch();
-    background.AddComponent<engine::Image>(engine::Color{1, 1, 1, 1}, false).picture =
-        std::string(ShellValues::backgroundParchment);
-    shell.background = background;
-    shell.testLabelBackground1 = TestLabel(background, "TestovaniText1", 520);
-    shell.testLabelBackground2 = TestLabel(background, "TestovaniText2", 1240);
+    engine::Object& background =
+        kit::Box(root, {.name = "Background", .place = kit::Filling(), .colour = engine::Color{1, 1, 1, 1}});
+    background.image()->picture = std::string(ShellValues::backgroundParchment);
+    auto watermark = [&](const char* name, float top) -> engine::Text& {
+        return shell_page::Line(background, name, "TESTOVÁNÍ", top, 140,
+                                {.fontSize = 120, .colour = ShellValues::watermarkColor, .bold = true});
+    };
+    return {background, watermark("TestovaniText1", 520), watermark("TestovaniText2", 1240)};
 }
 
-void AddShellControllers(const ControllerSlots& slots) {
-    // Made before the pages so their designs can bind to them; filled in by BindShellControllers.
-    slots[Slot::NastaveniManager].AddComponent<NastaveniManager>();
-    slots[Slot::CustomChangesManager].AddComponent<CustomChangesManager>();
-    slots[Slot::TestManager].AddComponent<TestManager>();
-    slots[Slot::TestovaniManager].AddComponent<TestovaniManager>();
+ShellControllers AddShellControllers(const ControllerSlots& slots) {
+    return {slots[Slot::NastaveniManager].AddComponent<NastaveniManager>(),
+            slots[Slot::CustomChangesManager].AddComponent<CustomChangesManager>(),
+            slots[Slot::TestManager].AddComponent<TestManager>(),
+            slots[Slot::TestovaniManager].AddComponent<TestovaniManager>(),
+            slots[Slot::MenuManager].AddComponent<MenuManager>()};
 }
 
-void BindShellControllers(ShellDesign& shell) {
+namespace {
+
+void BindMenu(MenuManager& menu, const ShellDesign& shell, const ShellParts& parts) {
+    menu.textsApplicationVersion = {parts.home.version, parts.settings.version, *parts.info.version};
+    for (size_t i = 0; i < shell.pages.size(); ++i) {
+        auto page = static_cast<MenuManager::Pages>(i);
+        MenuManager::Page record;
+        record.pageGO = shell.pages[i];
+        record.menuButtonImage = parts.menu.buttons[i].mark;
+        record.menuButtonText = parts.menu.buttons[i].text;
+        record.type = page;
+        if (page == MenuManager::Pages::Vesk) record.nabidkaGO = parts.menu.veskMenu;
+        if (page == MenuManager::Pages::Kardel) record.nabidkaGO = parts.menu.kardelMenu;
+        menu.pages.push_back(record);
+    }
+}
+
+}  // namespace
+
+void BindShellControllers(ShellDesign& shell, const ShellControllers& controllers, const ShellParts& parts,
+                          VeskManager& vesk) {
     const ControllerSlots& slots = shell.slots;
-    engine::Object& settingsSlot = slots[Slot::NastaveniManager];
-    auto& settings = *settingsSlot.GetComponent<NastaveniManager>();
+    NastaveniManager& settings = controllers.settings;
     if (!settings.coinFlipController)
         settings.coinFlipController =
             shell.page(MenuManager::Pages::Vesk).GetComponentInChildren<CoinFlipManager>(true);
     if (!settings.coinFlipControllerKardel)
         settings.coinFlipControllerKardel =
             shell.page(MenuManager::Pages::Kardel).GetComponentInChildren<CoinFlipManager>(true);
-    settings.backgroundSlider = shell.backgroundSlider;
-    settings.background = shell.background;
+    settings.backgroundSlider = parts.settings.backgroundSlider;
+    settings.background = parts.background.picture;
     settings.backgrounds = ShellBackgrounds();
-    settings.textsBackgroungDependent = shell.backgroundTexts;
-    settings.objectsBackgrounDependent = shell.backgroundObjects;
-    settings.audioSlider = shell.audioSlider;
-    auto& music = settingsSlot.AddComponent<engine::AudioSource>();
+    BackgroundTinted tinted;
+    for (const BackgroundTinted* page : {&parts.home.tinted, &parts.settings.tinted, &parts.info.tinted,
+                                         &parts.patches.tinted, &parts.guide.tinted, &parts.testing.tinted})
+        tinted.Append(*page);
+    settings.textsBackgroungDependent = tinted.texts;
+    settings.objectsBackgrounDependent = tinted.marks;
+    settings.audioSlider = parts.settings.audioSlider;
+    auto& music = settings.object().AddComponent<engine::AudioSource>();
     music.clip = "theme";
     music.SetVolume(ShellValues::startVolume);
     settings.audioSource = music;
 
-    auto& custom = *slots[Slot::CustomChangesManager].GetComponent<CustomChangesManager>();
+    CustomChangesManager& custom = controllers.customChanges;
     custom.applyChanges = ShellValues::customEdition;
     custom.isZelmari = ShellValues::customEditionGroupName;
-    custom.zelmariTextGameObject = shell.groupNameLabel;
+    custom.zelmariTextGameObject = parts.home.groupName;
     custom.isSpaceBackground = ShellValues::customEditionSpaceBackground;
     custom.spaceBackground = ShellSpaceBackground();
 
-    slots[Slot::TestManager].GetComponent<TestManager>()->isTest = shell.config.testBuild;
-    auto& testovani = *slots[Slot::TestovaniManager].GetComponent<TestovaniManager>();
+    controllers.test.isTest = shell.config.testBuild;
+    TestovaniManager& testovani = controllers.testovani;
     testovani.testovani = shell.config.testBuild;
-    testovani.testovaniTextNaPozadi1 = shell.testLabelBackground1;
-    testovani.testovaniTextNaPozadi2 = shell.testLabelBackground2;
-    testovani.testovaniTextNaPozadiHome = shell.testLabelHome;
+    testovani.testovaniTextNaPozadi1 = parts.background.testLabel1;
+    testovani.testovaniTextNaPozadi2 = parts.background.testLabel2;
+    testovani.testovaniTextNaPozadiHome = parts.home.testLabel;
 
-    BindPatchesDatabaze(slots[Slot::PatchesDatabaze], shell);
-
-    if (auto* vesk = slots[Slot::VeskManager].GetComponent<VeskManager>())
-        vesk->MenuBtnNoveKolo = shell.veskEndRoundButton;
+    BindPatchesDatabaze(slots[Slot::PatchesDatabaze], parts.patches);
+    BindMenu(controllers.menu, shell, parts);
+    vesk.MenuBtnNoveKolo = parts.menu.veskEndRound.object;
 }
 
 void BuildShellLayoutHelpers(const ControllerSlots& slots, const VeskPage& vesk) {
