@@ -6,9 +6,9 @@
 namespace shell_page {
 
 float ParagraphHeight(const std::string& text, float fontSize, float width) {
-    // About 40 letters of size 42 fill a line of 960 units: DejaVu Sans with Czech accents, counted short
-    // so that a line full of wide letters still breaks where the estimate expects.
-    const size_t perLine = static_cast<size_t>(40 * 42 / fontSize * width / 960);
+    // About 44 letters of size 42 fill a line of 960 units in DejaVu Sans; the shell's layout test measures
+    // every paragraph in the real font against the height this gives.
+    const size_t perLine = static_cast<size_t>(44 * 42 / fontSize * width / 960);
     size_t lines = 1, column = 0, word = 0;
     auto endWord = [&] {
         if (word == 0) return;
