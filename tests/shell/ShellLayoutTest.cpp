@@ -284,6 +284,9 @@ TEST_P(ShellLayout, EveryPageAndTheOpenMenusKeepTheRulesOnEveryBackground) {
         }
         settings->backgroundSlider->SetValue(0);
     }
+    // The release notes start at the top of their view, which follows the page.
+    EXPECT_NEAR(app.at("Pages/Patches/NotesView/Container").worldBounds().y,
+                app.at("Pages/Patches/NotesView").worldBounds().y, kSlack);
 
     // Both sub-menus open at once (each stays open while the other page's is opened), over the bar.
     for (const char* page : {"Vesk", "Kardel"}) {
