@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/sdl/Fonts.h"
+#include "backend/sdl/RenderMath.h"
 #include "design/AppDesign.h"
 #include "design/shell/ShellDesign.h"
 #include "engine/Automation.h"
@@ -17,6 +18,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "shell/NastaveniManager.h"
+#include "support/Contrast.h"
 #include "support/TestApp.h"
 
 // The shell's pages and its open menus on every screen height the app takes (the width stays 1080), built at
@@ -29,14 +31,6 @@ constexpr float kFinger = 110;
 constexpr double kMinContrast = 4.5;
 constexpr float kSlack = 0.5f;  // rounding of the layout
 
-double Luminance(engine::Color c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-double Contrast(engine::Color a, engine::Color b) {
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 engine::Color Over(engine::Color top, engine::Color below) {
     auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
     return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
@@ -212,14 +206,7 @@ class Screen {
         if (h > r.h + kSlack)
             problems.push_back(path + " \"" + shown.substr(0, 40) + "\" is " + std::to_string(h) +
                                " high in a box of " + std::to_string(std::lround(r.h)));
-        float dw = std::min(static_cast<float>(w), r.w), dh = static_cast<float>(h);
-        float x = text.hAlign == engine::HAlign::Left     ? r.x
-                  : text.hAlign == engine::HAlign::Center ? r.x + (r.w - dw) / 2
-                                                          : r.x + r.w - dw;
-        float y = text.vAlign == engine::VAlign::Top      ? r.y
-                  : text.vAlign == engine::VAlign::Middle ? r.y + (r.h - dh) / 2
-                                                          : r.y + r.h - dh;
-        return {x, y, dw, dh};
+        return backend::AlignedIn(text, r, std::min(static_cast<float>(w), r.w), static_cast<float>(h));
     }
 
     std::unique_ptr<backend::Fonts> fonts_;
