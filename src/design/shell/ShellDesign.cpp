@@ -107,7 +107,9 @@ ShellControllers AddShellControllers(const ControllerSlots& slots) {
 namespace {
 
 void BindMenu(MenuManager& menu, const ShellDesign& shell, const ShellParts& parts) {
-    menu.textsApplicationVersion = {parts.home.version, parts.settings.version, *parts.info.version};
+    menu.textsApplicationVersion = {parts.home.version, parts.settings.version};
+    for (const TextPageParts* page : {&parts.info, &parts.guide, &parts.testing})
+        if (page->version) menu.textsApplicationVersion.emplace_back(*page->version);
     for (size_t i = 0; i < shell.pages.size(); ++i) {
         auto page = static_cast<MenuManager::Pages>(i);
         MenuManager::Page record;
@@ -123,8 +125,8 @@ void BindMenu(MenuManager& menu, const ShellDesign& shell, const ShellParts& par
 
 }  // namespace
 
-void BindShellControllers(ShellDesign& shell, const ShellControllers& controllers, const ShellParts& parts,
-                          VeskManager& vesk) {
+void BindShellControllers(const ShellDesign& shell, const ShellControllers& controllers,
+                          const ShellParts& parts, VeskManager& vesk) {
     const ControllerSlots& slots = shell.slots;
     NastaveniManager& settings = controllers.settings;
     if (!settings.coinFlipController)

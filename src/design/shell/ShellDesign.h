@@ -138,7 +138,7 @@ struct ShellParts {
 };
 // The shell's controllers bound to what the whole design built, and the release notes' controller on its
 // slot.
-void BindShellControllers(ShellDesign& shell, const ShellControllers& controllers, const ShellParts& parts,
-                          VeskManager& vesk);
+void BindShellControllers(const ShellDesign& shell, const ShellControllers& controllers,
+                          const ShellParts& parts, VeskManager& vesk);
 // Layout helpers on the variant board, where its design gives them something to do.
 void BuildShellLayoutHelpers(const ControllerSlots& slots, const VeskPage& vesk);
