@@ -89,11 +89,18 @@ ShellBackgroundParts BuildShellBackground(engine::Object& root) {
     engine::Object& background =
         kit::Box(root, {.name = "Background", .place = kit::Filling(), .colour = engine::Color{1, 1, 1, 1}});
     background.image()->picture = std::string(ShellValues::backgroundParchment);
-    auto watermark = [&](const char* name, float top) -> engine::Text& {
-        return shell_page::Line(background, name, "TESTOVÁNÍ", top, 140,
-                                {.fontSize = 120, .colour = ShellValues::watermarkColor, .bold = true});
+    // At the same share of the screen's height on every screen: a little above the middle and lower down.
+    auto watermark = [&](const char* name, float heightShare) -> engine::Text& {
+        return kit::Label(background,
+                          {.name = name,
+                           .place = {.anchorMin = {0, heightShare},
+                                     .anchorMax = {1, heightShare},
+                                     .pivot = {0.5f, 0},
+                                     .size = {-2 * ShellValues::pageMargin, 140}},
+                           .text = "TESTOVÁNÍ",
+                           .style = {.fontSize = 120, .colour = ShellValues::watermarkColor, .bold = true}});
     };
-    return {background, watermark("TestovaniText1", 520), watermark("TestovaniText2", 1240)};
+    return {background, watermark("TestovaniText1", 0.27f), watermark("TestovaniText2", 0.645f)};
 }
 
 ShellControllers AddShellControllers(const ControllerSlots& slots) {
