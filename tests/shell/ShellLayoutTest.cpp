@@ -110,11 +110,9 @@ class Screen {
     // Every text against the pictures and plates under it: the background picture, then every image of the
     // text's own object and its ancestors, each over the one before.
     void CheckContrast(const std::vector<Item>& items, engine::Vec2 screen, const std::string& where) {
-        const auto* background = backgroundImage_;
-        const engine::Picture& picture = engine::PictureLibrary::Get(background->picture.get());
+        const engine::Picture& picture = engine::PictureLibrary::Get(backgroundImage_->picture.get());
         for (const Item& item : items) {
             auto* text = item.object->GetComponent<engine::Text>();
-            if (item.tap && !text) continue;
             if (!text) continue;
             std::vector<engine::Color> layers;
             for (const engine::Object* o = item.object; o; o = o->parent())
@@ -161,7 +159,7 @@ class Screen {
         // What a scroll view hides entirely is not seen.
         if (tap && Overlap(r, clip))
             items.push_back({&o, Intersection(r, clip), true});
-        else if (!text && image && image->color.get().a > 0 && Overlap(r, clip))
+        else if (image && image->color.get().a > 0 && Overlap(r, clip))
             items.push_back({&o, Intersection(r, clip), false});
         if (text && !text->text.get().empty()) {
             engine::Rect drawn = Drawn(*text, r, engine::PathOf(o));
