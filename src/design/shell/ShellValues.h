@@ -49,7 +49,7 @@ inline constexpr float bodyTop = 200;  // where a page's paragraphs start, under
 inline constexpr float titleSize = 80;
 inline constexpr float bodySize = 40;
 inline constexpr float buttonTextSize = 46;
-// The shell's standard button (a sub-menu's, a link's); a sub-menu is as wide as its buttons and its padding.
+// The shell's standard button (a link's, the tournament's); in a sub-menu it takes the sub-menu's width.
 inline constexpr engine::Vec2 buttonSize{580, 126};
 // The menu bar's labels: the smallest text of the shell that a player reads.
 inline constexpr float menuLabelSize = 28;
