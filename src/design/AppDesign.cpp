@@ -18,9 +18,9 @@
 void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     engine::Object& root = scene.root();
     const ControllerSlots slots = BuildControllerSlots(root);
-    AddShellControllers(slots);
+    ShellControllers shellControllers = AddShellControllers(slots);
     ShellDesign shell(config, slots);
-    BuildShellBackground(root, shell);
+    ShellBackgroundParts background = BuildShellBackground(root);
 
     engine::Object& pages = root.CreateChild("Pages");
     pages.Stretch(0, 0, 0, ShellValues::menuBarHeight);
@@ -30,7 +30,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
         shell.pages[i] = page;
     }
     using Pages = MenuManager::Pages;
-    NoticeBoard& notices = BuildHomePage(shell.page(Pages::Home), shell);
+    HomePageParts home = BuildHomePage(shell.page(Pages::Home), shell);
     TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), slots);
     RoundRobinPage roundRobin =
         BuildRoundRobinPage(shell.page(Pages::Turnaj), slots[Slot::TurnajManagerUnused], config.dataDir);
@@ -43,24 +43,26 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     VeskMatchAids aids = BuildVeskMatchAids(vesk, veskParts.clockArea);
     BindVeskMatchAids(veskParts.manager, aids);
     CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, slots, config);
-    cloud.onProblem = [board = engine::Ref<NoticeBoard>(&notices)](const std::string& text) {
+    cloud.onProblem = [board = engine::Ref<NoticeBoard>(&home.notices)](const std::string& text) {
         if (board) board->Post(text);
     };
     engine::Object& kardel = shell.page(Pages::Kardel);
-    BuildKardelPage(kardel, slots, config);
+    KardelPageParts kardelParts = BuildKardelPage(kardel, slots, config);
     CoinFlipManager& kardelCoin = BuildKardelCoinPanel(kardel);
     // The settings controller opens both boards' coin panels at start-up.
-    auto& settings = *slots[Slot::NastaveniManager].GetComponent<NastaveniManager>();
-    settings.coinFlipController = aids.coin;
-    settings.coinFlipControllerKardel = kardelCoin;
+    shellControllers.settings.coinFlipController = aids.coin;
+    shellControllers.settings.coinFlipControllerKardel = kardelCoin;
 
-    BuildNastaveniPage(shell.page(Pages::Nastaveni), shell);
-    BuildInformacePage(shell.page(Pages::Informace), shell);
-    BuildPatchesPage(shell.page(Pages::Patches), shell);
-    BuildNavodPage(shell.page(Pages::Navod), shell);
-    BuildTestovaniPage(shell.page(Pages::Testovani), shell);
-
-    BuildMenu(root, shell);
-    slots[Slot::MenuManager].GetComponent<MenuManager>()->turnajConfirmation = roundRobin.turnajConfirmation;
-    BindShellControllers(shell);
+    ShellParts shellParts{
+        .background = background,
+        .home = std::move(home),
+        .settings = BuildNastaveniPage(shell.page(Pages::Nastaveni), shell, shellControllers.settings),
+        .info = BuildInformacePage(shell.page(Pages::Informace), shell),
+        .patches = BuildPatchesPage(shell.page(Pages::Patches)),
+        .guide = BuildNavodPage(shell.page(Pages::Navod)),
+        .testing = BuildTestovaniPage(shell.page(Pages::Testovani), shell),
+        .menu = BuildMenu(root, {shellControllers.menu, veskParts.manager, *kardelParts.manager}),
+    };
+    shellControllers.menu.turnajConfirmation = roundRobin.turnajConfirmation;
+    BindShellControllers(shell, shellControllers, shellParts, veskParts.manager);
 }

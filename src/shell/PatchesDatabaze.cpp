@@ -41,11 +41,15 @@ void PatchesDatabaze::CreatePatches() {
     box.SetSize({PATCH_CONTAINER_HEIGHT, total});
 
     if (total > PATCH_CONTAINER_STARTING_HEIGHT) {
-        // The offset is upwards from the visible area's centre; our y grows downwards from the screen's top.
+        // The offset is upwards from the centre of a visible area PATCH_CONTAINER_STARTING_HEIGHT high whose
+        // top is the area's top: on the reference screen that is the area itself, and on a shorter or taller
+        // screen the notes still start at its top. Our y grows downwards from the screen's top.
         engine::Object* area = box.parent();
-        float areaCentreY = area ? area->worldBounds().Center().y : box.worldPosition().y;
+        float areaMiddleY =
+            area ? area->worldBounds().y + static_cast<float>(PATCH_CONTAINER_STARTING_HEIGHT / 2)
+                 : box.worldPosition().y;
         engine::Vec3 p = box.worldPosition();
-        box.SetWorldPosition({p.x, areaCentreY - ContainerOffset(total), 0});
+        box.SetWorldPosition({p.x, areaMiddleY - ContainerOffset(total), 0});
     }
 }
 

@@ -11,19 +11,10 @@
 #include "engine/Text.h"
 #include "shell/NastaveniManager.h"
 #include "shell/NoticeBoard.h"
+#include "support/Contrast.h"
 #include "support/TestApp.h"
 
 namespace {
-
-// WCAG's relative luminance and contrast ratio of two opaque colours.
-double Luminance(engine::Color c) {
-    auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-double Contrast(engine::Color a, engine::Color b) {
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&

@@ -66,18 +66,18 @@ TEST(PatchesDatabazeTest, BuiltInNotesMatchTheirLinesByteForByte) {
     }
 }
 
-// A container in a visible area of 1618.5 centred at y = 900, and a note view template whose first two
-// children are the title and the text.
+// A container in a visible area (of 1618.5 unless told) centred at y = 900, and a note view template whose
+// first two children are the title and the text.
 struct NotesFixture {
     TestApp app;
     engine::Object& area = app.root().CreateChild("Area");
     engine::Object& container = area.CreateChild("Container");
     PatchesDatabaze& notes = app.root().CreateChild("Notes").AddComponent<PatchesDatabaze>();
 
-    NotesFixture() {
+    explicit NotesFixture(float areaHeight = 1618.5f) {
         area.SetAnchors({0, 0}, {0, 0});
         area.SetLocalPosition({540, 900, 0});
-        area.SetSize({1000, 1618.5f});
+        area.SetSize({1000, areaHeight});
         container.SetLocalPosition({12, 0, 0});
         container.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
         notes.container = container;
@@ -116,6 +116,16 @@ TEST(PatchesDatabazeTest, StartUpStacksTheFourNotesNewestFirstAndMovesTheContain
     EXPECT_FLOAT_EQ(f.container.worldPosition().y, 900 + 667.75f);
     EXPECT_FLOAT_EQ(f.container.worldBounds().y, f.area.worldBounds().y);
     EXPECT_FLOAT_EQ(f.container.worldPosition().x, 552);
+}
+
+// The visible area follows the screen's height; the offset is taken from the middle of a 1618.5-high area at
+// its top, so on a shorter or a taller screen the notes still start at the area's top.
+TEST(PatchesDatabazeTest, TheNotesStartAtTheTopOfAnAreaOfAnyHeight) {
+    for (float height : {1140.0f, 2220.0f}) {
+        NotesFixture f(height);
+        f.app.frames(1);
+        EXPECT_FLOAT_EQ(f.container.worldBounds().y, f.area.worldBounds().y) << height;
+    }
 }
 
 TEST(PatchesDatabazeTest, AtMostTheFiveNewestNotesAreShown) {

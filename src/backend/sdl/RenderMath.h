@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Math.h"
+#include "engine/Text.h"
 
 namespace backend {
 
@@ -25,6 +26,17 @@ inline float ScaleY(const engine::Affine& m) {
 // Turned by a whole number of half turns at most (mirrored or not): edges stay along the pixel rows.
 inline bool AxisAligned(const engine::Affine& m) {
     return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f;
+}
+
+// Where a label's drawn lines (w x h) sit in its rectangle r, by the label's alignment.
+inline engine::Rect AlignedIn(const engine::Text& text, const engine::Rect& r, float w, float h) {
+    float x = text.hAlign == engine::HAlign::Left     ? r.x
+              : text.hAlign == engine::HAlign::Center ? r.x + (r.w - w) / 2
+                                                      : r.x + r.w - w;
+    float y = text.vAlign == engine::VAlign::Top      ? r.y
+              : text.vAlign == engine::VAlign::Middle ? r.y + (r.h - h) / 2
+                                                      : r.y + r.h - h;
+    return {x, y, w, h};
 }
 
 // Draws texture over r placed by m: scaled, turned and mirrored as m says.

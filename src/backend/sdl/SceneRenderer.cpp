@@ -136,13 +136,7 @@ void SceneRenderer::DrawText(const engine::Text& text, const engine::Rect& r, co
     if (!e.texture) return;
     // Back to local units: the texture keeps its pixel size on screen (sharp), squashed only by a tilt.
     float tw = static_cast<float>(e.width) / sx, th = static_cast<float>(e.height) / sx;
-    float x = text.hAlign == engine::HAlign::Left     ? r.x
-              : text.hAlign == engine::HAlign::Center ? r.x + (r.w - tw) / 2
-                                                      : r.x + r.w - tw;
-    float y = text.vAlign == engine::VAlign::Top      ? r.y
-              : text.vAlign == engine::VAlign::Middle ? r.y + (r.h - th) / 2
-                                                      : r.y + r.h - th;
-    CopyTexture(renderer_, e.texture, {x, y, tw, th}, m);
+    CopyTexture(renderer_, e.texture, AlignedIn(text, r, tw, th), m);
 }
 
 void SceneRenderer::DrawCaret(const engine::Text& label) {

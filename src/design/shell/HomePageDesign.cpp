@@ -1,24 +1,25 @@
 #include "design/ControllerSlots.h"
 #include "design/shell/ShellDesign.h"
-#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellPageText.h"
 #include "design/shell/ShellValues.h"
-#include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "shell/NoticeBoard.h"
 
-using ShellWidgets::Label;
-
 namespace {
 
+constexpr float kIntroTop = 312;  // under the divider; the notices take the same place
+constexpr float kIntroSize = 38;  // the introduction fits above the version label on a 1440-high screen
+constexpr float kNoticeSize = 40;
+
 // The notices' panel: opaque, so that its white text keeps the same contrast on every background. It takes
-// the introduction's place under the heading, where it is seen first, and grows downwards with its lines;
-// there is room for twenty lines above the version label.
-NoticeBoard& BuildNoticePanel(engine::Object& page, engine::Object& intro, float top, ShellDesign& shell) {
-    static constexpr float margin = ShellValues::pageMargin, padding = 32, fontSize = 40;
-    static constexpr float textWidth = 1080 - 2 * margin - 2 * padding;
-    engine::Object& panel = page.CreateChild("Notices");
-    ShellWidgets::PlaceTop(panel, top, 0, margin);
-    panel.AddComponent<engine::Image>(ShellValues::noticeColor, false).cornerRadius = 24;
+// the introduction's place under the heading, where it is seen first, and grows downwards with its lines.
+NoticeBoard& BuildNoticePanel(engine::Object& page, engine::Object& intro, const ShellDesign& shell) {
+    static constexpr float padding = 32;
+    static constexpr float textWidth = 1080 - 2 * ShellValues::pageMargin - 2 * padding;
+    engine::Object& panel = kit::Box(page, {.name = "Notices",
+                                            .place = kit::TopBand(kIntroTop, 0, ShellValues::pageMargin),
+                                            .colour = ShellValues::noticeColor,
+                                            .corner = 24});
     auto& column = panel.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
     column.padding = {padding, padding, padding - 8, padding};
     column.spacing = 12;
@@ -30,36 +31,50 @@ NoticeBoard& BuildNoticePanel(engine::Object& page, engine::Object& intro, float
     board.noticePanel = panel;
     board.givesWay = intro;
     board.lineTemplate = [](engine::Object& into, const std::string& text) {
-        engine::Object& line = into.CreateChild("Notice" + std::to_string(into.childCount()));
-        line.SetSize({textWidth, ShellWidgets::ParagraphHeight(text, fontSize, textWidth)});
-        auto& label = line.AddComponent<engine::Text>(text, fontSize, ShellValues::noticeTextColor);
-        label.hAlign = engine::HAlign::Left;
-        label.vAlign = engine::VAlign::Top;
+        kit::Label(
+            into,
+            {.name = "Notice" + std::to_string(into.childCount()),
+             .place = kit::Centred({textWidth, shell_page::ParagraphHeight(text, kNoticeSize, textWidth)}),
+             .text = text,
+             .style = {.fontSize = kNoticeSize,
+                       .colour = ShellValues::noticeTextColor,
+                       .wrap = true,
+                       .hAlign = engine::HAlign::Left,
+                       .vAlign = engine::VAlign::Top}});
     };
     for (const std::string& notice : shell.config.startupNotices) board.Post(notice);
     return board;
 }
 
+// A test build's mark in the heading's corner: a plate of its own, readable on every background.
+engine::Text& TestingBadge(engine::Object& page) {
+    engine::Object& badge = kit::Box(page, {.name = "TestovaniText",
+                                            .place = kit::At({1, 0}, {250, 64}, {-20, 24, 0}),
+                                            .colour = ShellValues::noticeColor,
+                                            .corner = 32});
+    return kit::Write(badge, "TESTOVÁNÍ",
+                      {.fontSize = 32, .colour = ShellValues::noticeTextColor, .bold = true});
+}
+
 }  // namespace
 
-NoticeBoard& BuildHomePage(engine::Object& page, ShellDesign& shell) {
-    engine::Text& title = ShellWidgets::PageTitle(page, shell, "Kardel");
-    title.fontSize = 110;
-    ShellWidgets::PlaceTop(title.object(), 70, 150, ShellValues::pageMargin);
-    engine::Text& subtitle =
-        Label(page, "Subtitle", "Počítadlo bodů ke karetnímu stolu", 230, 70, 48, ShellValues::pageMargin);
-    shell.backgroundTexts.emplace_back(subtitle);
-    // The custom edition writes its group's name here.
-    engine::Text& group = Label(page, "GroupName", "", 300, 70, 48, ShellValues::pageMargin);
-    group.bold = true;
-    shell.backgroundTexts.emplace_back(group);
-    shell.groupNameLabel = group;
-    ShellWidgets::Divider(page, shell, 385);
+HomePageParts BuildHomePage(engine::Object& page, const ShellDesign& shell) {
+    BackgroundTinted tinted;
+    // Narrower than the page, so that the testing badge beside it stays clear.
+    tinted.Add(kit::Label(page, {.name = "Title",
+                                 .place = kit::At({0.5f, 0}, {540, 140}, {0, 20, 0}),
+                                 .text = "Kardel",
+                                 .style = {.fontSize = 110, .bold = true}}));
+    tinted.Add(
+        shell_page::Line(page, "Subtitle", "Počítadlo bodů ke karetnímu stolu", 160, 56, {.fontSize = 42}));
+    engine::Text& group =
+        tinted.Add(shell_page::Line(page, "GroupName", "", 216, 56, {.fontSize = 42, .bold = true}));
+    shell_page::Divider(page, tinted, 286);
 
     engine::Object& intro = page.CreateChild("Intro");
-    intro.Stretch();
-    ShellWidgets::Paragraphs(
-        intro, shell, 420,
+    kit::Apply(intro, kit::Filling());
+    shell_page::BuildParagraphs(
+        intro, tinted, kIntroTop,
         {"Hráči kladou skutečné karty na stůl a jeden z nich je zrcadlí v aplikaci. Aplikace po každé "
          "změně přepočítá sílu každé karty, součty řad i celkové body obou hráčů.",
          "Co aplikace nabízí:\n"
@@ -71,12 +86,11 @@ NoticeBoard& BuildHomePage(engine::Object& page, ShellDesign& shell) {
          "• záznam zápasu a živé skóre\n"
          "• novinky, volba pozadí a hlasitost hudby",
          "Stránky přepínáte tlačítky v dolní liště. Druhé klepnutí na tlačítko otevřené stránky otevře "
-         "její nabídku, například novou hru nebo konec kola."});
+         "její nabídku, například novou hru nebo konec kola."},
+        kIntroSize);
 
-    engine::Text& test = Label(page, "TestovaniText", "TESTOVÁNÍ", 1560, 90, 64, ShellValues::pageMargin);
-    test.color = {0.85f, 0.1f, 0.1f, 1};
-    test.bold = true;
-    shell.testLabelHome = test;
-    ShellWidgets::VersionLabel(page, shell);
-    return BuildNoticePanel(page, intro, 420, shell);
+    engine::Text& test = TestingBadge(page);
+    engine::Text& version = shell_page::VersionLabel(page, shell.config.testBuild);
+    NoticeBoard& notices = BuildNoticePanel(page, intro, shell);
+    return {notices, group, test, version, std::move(tinted)};
 }

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "design/shell/ShellDesign.h"
-#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellPageText.h"
 #include "design/shell/ShellValues.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr float kTitleTop = 20;
+constexpr float kNotesTop = 150;     // the notes' visible area fills the page under the title
 constexpr float kNoteTextSize = 40;  // the longest line of the notes fits the view
 
 // One note view: the title and the text as its first two children, as the notes' colouring expects.
@@ -18,56 +20,63 @@ std::unique_ptr<engine::Object> MakeNoteView() {
     auto view = std::make_unique<engine::Object>("Patch");
     view->SetSize(
         {PatchController::PATCH_WIDTH, PatchController::PATCH_NAME_HEIGHT + PatchController::PATCH_OFFSET});
-    auto& card = view->AddComponent<engine::Image>(engine::Color{1, 1, 1, 0.14f}, false);
-    card.cornerRadius = 28;
+    kit::Paint(*view, ShellValues::noteCardColor, 28);
 
-    engine::Object& name = view->CreateChild("Name");
-    ShellWidgets::PlaceTop(name, 40, 120, 40);
-    auto& nameText = name.AddComponent<engine::Text>("", 64.0f);
-    nameText.bold = true;
-    nameText.hAlign = engine::HAlign::Left;
-
-    engine::Object& text = view->CreateChild("Text");
-    text.Stretch(36, PatchController::PATCH_NAME_HEIGHT - 30, 16, PatchController::PATCH_OFFSET - 30);
-    auto& body = text.AddComponent<engine::Text>("", kNoteTextSize);
-    body.hAlign = engine::HAlign::Left;
-    body.vAlign = engine::VAlign::Top;
-    body.wrap = false;  // the notes break their own lines
+    engine::Text& name =
+        kit::Label(*view, {.name = "Name",
+                           .place = kit::TopBand(40, 120, 40),
+                           .text = "",
+                           .style = {.fontSize = 64, .bold = true, .hAlign = engine::HAlign::Left}});
+    // The notes break their own lines.
+    engine::Text& body = kit::Label(
+        *view,
+        {.place = kit::Filling(
+             {36, PatchController::PATCH_NAME_HEIGHT - 30, 16, PatchController::PATCH_OFFSET - 30}),
+         .text = "",
+         .style = {
+             .fontSize = kNoteTextSize, .hAlign = engine::HAlign::Left, .vAlign = engine::VAlign::Top}});
 
     auto& patch = view->AddComponent<PatchController>();
-    patch.gameObjectPatchName = nameText;
+    patch.gameObjectPatchName = name;
     patch.gameObjectPatchText = body;
     return view;
 }
 
 }  // namespace
 
-void BuildPatchesPage(engine::Object& page, ShellDesign& shell) {
-    // The title sits above the notes' visible area, which fills the rest of the page.
-    engine::Text& title = ShellWidgets::PageTitle(page, shell, "Novinky");
-    ShellWidgets::PlaceTop(title.object(), 20, 120, ShellValues::pageMargin);
+PatchesPageParts BuildPatchesPage(engine::Object& page) {
+    BackgroundTinted tinted;
+    engine::Text& title = shell_page::Title(page, tinted, "Novinky");
+    kit::Apply(title.object(), kit::TopBand(kTitleTop, ShellValues::titleHeight, ShellValues::pageMargin));
 
-    // The visible area of the notes fills the page below the title.
-    engine::Object& area = page.CreateChild("NotesView");
-    area.SetAnchors({0.5f, 1}, {0.5f, 1});
-    area.SetPivot({0.5f, 1});
-    area.SetLocalPosition({0, 0, 0});
-    area.SetSize({PatchesDatabaze::PATCH_CONTAINER_HEIGHT,
-                  static_cast<float>(PatchesDatabaze::PATCH_CONTAINER_STARTING_HEIGHT)});
-    area.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0});  // takes the finger anywhere in the area
+    // The area takes the finger anywhere in it and follows the page's height; the notes' controller puts the
+    // container's top at the area's top.
+    engine::Object& area =
+        kit::Box(page, {.name = "NotesView",
+                        .place = {.anchorMin = {0.5f, 0},
+                                  .anchorMax = {0.5f, 1},
+                                  .position = {0, kNotesTop / 2, 0},
+                                  .size = {PatchesDatabaze::PATCH_CONTAINER_HEIGHT, -kNotesTop}},
+                        .colour = engine::Color{0, 0, 0, 0},
+                        .catchesPointer = true});
     auto& scroll = area.AddComponent<engine::ScrollView>();
 
+    // Centred on the middle of a visible area of the notes' own height whose top is the area's top, where the
+    // notes' controller measures from.
     engine::Object& container = area.CreateChild("Container");
-    container.SetSize({PatchesDatabaze::PATCH_CONTAINER_HEIGHT, 0});
+    kit::Apply(container,
+               {.anchorMin = {0.5f, 0},
+                .anchorMax = {0.5f, 0},
+                .position = {0, static_cast<float>(PatchesDatabaze::PATCH_CONTAINER_STARTING_HEIGHT / 2), 0},
+                .size = {PatchesDatabaze::PATCH_CONTAINER_HEIGHT, 0}});
     auto& layout = container.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
     layout.alignment = {0.5f, 0};
     scroll.content = container;
-    shell.notesContainer = container;
+    return {container, std::move(tinted)};
 }
 
-// The release notes' controller, with its container and the note view template.
-void BindPatchesDatabaze(engine::Object& slot, ShellDesign& shell) {
+void BindPatchesDatabaze(engine::Object& slot, const PatchesPageParts& patches) {
     auto& notes = slot.AddComponent<PatchesDatabaze>();
-    notes.container = shell.notesContainer;
+    notes.container = patches.notesContainer;
     notes.patchPrefab = MakeNoteView;
 }

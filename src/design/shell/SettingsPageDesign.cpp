@@ -3,35 +3,40 @@
 #include <string>
 
 #include "design/shell/ShellDesign.h"
-#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellPageText.h"
 #include "design/shell/ShellValues.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "shell/SliderValueLabel.h"
 
-using ShellWidgets::Label;
-
 namespace {
 
-constexpr float kSliderHeight = 120;
+// Rows of the page from its top; all of it stays above the version label on a 1440-high screen.
+constexpr float kCaptionHeight = 70;
+constexpr float kSliderHeight = 120;  // the whole track takes the finger
+constexpr float kBackgroundTop = 220;
+constexpr float kAudioTop = 460;
+constexpr float kLinksTop = 700;
+constexpr float kLinkHeight = 130;
+constexpr float kLinkPitch = 150;
+const kit::TextStyle kCaptionStyle{.fontSize = 48, .hAlign = engine::HAlign::Left};
 
 // A slider under its caption, its value at the caption row's right end.
-engine::Slider& SettingsSlider(engine::Object& page, ShellDesign& shell, const std::string& name,
+engine::Slider& SettingsSlider(engine::Object& page, BackgroundTinted& tinted, const std::string& name,
                                const std::string& caption, float top,
                                std::function<std::string(const engine::Slider&)> format) {
-    engine::Text& label = Label(page, name + "Caption", caption, top, 70, 48, ShellValues::pageMargin);
-    label.hAlign = engine::HAlign::Left;
-    shell.backgroundTexts.emplace_back(label);
-    engine::Object& track = page.CreateChild(name + "Slider");
-    ShellWidgets::PlaceTop(track, top + 90, kSliderHeight, ShellValues::pageMargin + 40);
-    track.AddComponent<engine::Image>(engine::Color{0, 0, 0, 0});  // the whole track takes the finger
+    tinted.Add(shell_page::Line(page, name + "Caption", caption, top, kCaptionHeight, kCaptionStyle));
+    engine::Object& track = kit::Box(
+        page, {.name = name + "Slider",
+               .place = kit::TopBand(top + kCaptionHeight + 10, kSliderHeight, ShellValues::pageMargin + 40),
+               .colour = engine::Color{0, 0, 0, 0},
+               .catchesPointer = true});
     auto& slider = track.AddComponent<engine::Slider>();
     slider.fillColor = ShellValues::buttonColor;
 
-    engine::Text& value = Label(page, name + "Value", "", top, 70, 48, ShellValues::pageMargin);
-    value.hAlign = engine::HAlign::Right;
-    value.bold = true;
-    shell.backgroundTexts.emplace_back(value);
+    engine::Text& value =
+        tinted.Add(shell_page::Line(page, name + "Value", "", top, kCaptionHeight,
+                                    {.fontSize = 48, .bold = true, .hAlign = engine::HAlign::Right}));
     auto& follower = value.object().AddComponent<SliderValueLabel>();
     follower.slider = slider;
     follower.label = value;
@@ -41,49 +46,47 @@ engine::Slider& SettingsSlider(engine::Object& page, ShellDesign& shell, const s
 
 }  // namespace
 
-void BuildNastaveniPage(engine::Object& page, ShellDesign& shell) {
-    ShellWidgets::PageTitle(page, shell, "Nastavení");
-    ShellWidgets::Divider(page, shell, 200);
+SettingsPageParts BuildNastaveniPage(engine::Object& page, const ShellDesign& shell,
+                                     NastaveniManager& settings) {
+    BackgroundTinted tinted;
+    shell_page::Title(page, tinted, "Nastavení");
+    shell_page::Divider(page, tinted, ShellValues::dividerTop);
+    engine::Ref<NastaveniManager> manager = settings;
 
     engine::Slider& background =
-        SettingsSlider(page, shell, "Background", "Pozadí", 260, [](const engine::Slider& s) {
+        SettingsSlider(page, tinted, "Background", "Pozadí", kBackgroundTop, [](const engine::Slider& s) {
             // Which of the backgrounds, counted from 1.
             return std::to_string(std::lround(s.value() - s.minValue) + 1) + " / " +
                    std::to_string(std::lround(s.maxValue - s.minValue) + 1);
         });
     background.wholeNumbers = true;
-    background.onValueChanged = [](float) {
-        if (NastaveniManager::instance) NastaveniManager::instance->changeBackground();
+    background.onValueChanged = [manager](float) {
+        if (manager) manager->changeBackground();
     };
-    shell.backgroundSlider = background;
 
     engine::Slider& audio = SettingsSlider(
-        page, shell, "Audio", "Hlasitost hudby", 540,
+        page, tinted, "Audio", "Hlasitost hudby", kAudioTop,
         [](const engine::Slider& s) { return std::to_string(std::lround(100 * s.value())) + " %"; });
     audio.minValue = 0;
     audio.maxValue = 1;
     audio.SetValueWithoutNotify(ShellValues::startVolume);
-    audio.onValueChanged = [](float) {
-        if (NastaveniManager::instance) NastaveniManager::instance->changeAudioVolume();
+    audio.onValueChanged = [manager](float) {
+        if (manager) manager->changeAudioVolume();
     };
-    shell.audioSlider = audio;
 
-    engine::Text& links = Label(page, "LinksCaption", "Odkazy", 840, 70, 48, ShellValues::pageMargin);
-    links.hAlign = engine::HAlign::Left;
-    shell.backgroundTexts.emplace_back(links);
-    float top = 940;
-    int k = 0;
+    tinted.Add(shell_page::Line(page, "LinksCaption", "Odkazy", kLinksTop, kCaptionHeight, kCaptionStyle));
+    std::vector<kit::ButtonParts> links;
+    float top = kLinksTop + kCaptionHeight + 20;
     for (const ShellValues::Link& link : ShellValues::links) {
-        std::string url(link.url);
-        engine::Object& button =
-            ShellWidgets::Button(page, "BtnLink" + std::to_string(k++), std::string(link.label), [url] {
-                if (NastaveniManager::instance) NastaveniManager::instance->openURL(url);
-            });
-        button.SetAnchors({0.5f, 0}, {0.5f, 0});
-        button.SetPivot({0.5f, 0});
-        button.SetLocalPosition({0, top, 0});
-        button.SetSize({700, 130});
-        top += 160;
+        kit::ButtonDef def =
+            shell_page::ButtonLook("BtnLink" + std::to_string(links.size()), std::string(link.label),
+                                   [manager, url = std::string(link.url)] {
+                                       if (manager) manager->openURL(url);
+                                   });
+        def.place = kit::At({0.5f, 0}, {700, kLinkHeight}, {0, top, 0});
+        links.push_back(kit::Button(page, std::move(def)));
+        top += kLinkPitch;
     }
-    ShellWidgets::VersionLabel(page, shell);
+    engine::Text& version = shell_page::VersionLabel(page, shell.config.testBuild);
+    return {background, audio, std::move(links), version, std::move(tinted)};
 }

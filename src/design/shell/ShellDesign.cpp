@@ -3,7 +3,7 @@
 #include "board_variant/VeskManager.h"
 #include "design/ControllerSlots.h"
 #include "design/board_variant/VeskPageDesign.h"
-#include "design/shell/ShellDesignWidgets.h"
+#include "design/shell/ShellPageText.h"
 #include "design/shell/ShellValues.h"
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
@@ -13,73 +13,94 @@
 #include "shell/TestManager.h"
 #include "shell/TestovaniManager.h"
 
+ShellBackgroundParts BuildShellBackground(engine::Object& root) {
+    RegisterShellPictures();
+    engine::Object& background =
+        kit::Box(root, {.name = "Background", .place = kit::Filling(), .colour = engine::Color{1, 1, 1, 1}});
+    background.image()->picture = std::string(ShellValues::backgroundParchment);
+    // At the same share of the screen's height on every screen: a little above the middle and lower down.
+    auto watermark = [&](const char* name, float heightShare) -> engine::Text& {
+        return kit::Label(background,
+                          {.name = name,
+                           .place = {.anchorMin = {0, heightShare},
+                                     .anchorMax = {1, heightShare},
+                                     .pivot = {0.5f, 0},
+                                     .size = {-2 * ShellValues::pageMargin, 140}},
+                           .text = "TESTOVÁNÍ",
+                           .style = {.fontSize = 120, .colour = ShellValues::watermarkColor, .bold = true}});
+    };
+    return {background, watermark("TestovaniText1", 0.27f), watermark("TestovaniText2", 0.645f)};
+}
+
+ShellControllers AddShellControllers(const ControllerSlots& slots) {
+    return {slots[Slot::NastaveniManager].AddComponent<NastaveniManager>(),
+            slots[Slot::CustomChangesManager].AddComponent<CustomChangesManager>(),
+            slots[Slot::TestManager].AddComponent<TestManager>(),
+            slots[Slot::TestovaniManager].AddComponent<TestovaniManager>(),
+            slots[Slot::MenuManager].AddComponent<MenuManager>()};
+}
+
 namespace {
 
-engine::Text& TestLabel(engine::Object& parent, const char* name, float top) {
-    engine::Text& label = ShellWidgets::Label(parent, name, "TESTOVÁNÍ", top, 140, 120);
-    label.color = {0.85f, 0.1f, 0.1f, 0.18f};
-    label.bold = true;
-    return label;
+void BindMenu(MenuManager& menu, const ShellDesign& shell, const ShellParts& parts) {
+    menu.textsApplicationVersion = {parts.home.version, parts.settings.version};
+    for (const TextPageParts* page : {&parts.info, &parts.guide, &parts.testing})
+        if (page->version) menu.textsApplicationVersion.emplace_back(*page->version);
+    for (size_t i = 0; i < shell.pages.size(); ++i) {
+        auto page = static_cast<MenuManager::Pages>(i);
+        MenuManager::Page record;
+        record.pageGO = shell.pages[i];
+        record.menuButtonImage = parts.menu.buttons[i].mark;
+        record.menuButtonText = parts.menu.buttons[i].text;
+        record.type = page;
+        if (page == MenuManager::Pages::Vesk) record.nabidkaGO = parts.menu.veskMenu;
+        if (page == MenuManager::Pages::Kardel) record.nabidkaGO = parts.menu.kardelMenu;
+        menu.pages.push_back(record);
+    }
 }
 
 }  // namespace
 
-void BuildShellBackground(engine::Object& root, ShellDesign& shell) {
-    RegisterShellPictures();
-    engine::Object& background = root.CreateChild("Background");
-    background.Stretch();
-    background.AddComponent<engine::Image>(engine::Color{1, 1, 1, 1}, false).picture =
-        std::string(ShellValues::backgroundParchment);
-    shell.background = background;
-    shell.testLabelBackground1 = TestLabel(background, "TestovaniText1", 520);
-    shell.testLabelBackground2 = TestLabel(background, "TestovaniText2", 1240);
-}
-
-void AddShellControllers(const ControllerSlots& slots) {
-    // Made before the pages so their designs can bind to them; filled in by BindShellControllers.
-    slots[Slot::NastaveniManager].AddComponent<NastaveniManager>();
-    slots[Slot::CustomChangesManager].AddComponent<CustomChangesManager>();
-    slots[Slot::TestManager].AddComponent<TestManager>();
-    slots[Slot::TestovaniManager].AddComponent<TestovaniManager>();
-}
-
-void BindShellControllers(ShellDesign& shell) {
+void BindShellControllers(const ShellDesign& shell, const ShellControllers& controllers,
+                          const ShellParts& parts, VeskManager& vesk) {
     const ControllerSlots& slots = shell.slots;
-    engine::Object& settingsSlot = slots[Slot::NastaveniManager];
-    auto& settings = *settingsSlot.GetComponent<NastaveniManager>();
+    NastaveniManager& settings = controllers.settings;
     if (!settings.coinFlipController)
         settings.coinFlipController =
             shell.page(MenuManager::Pages::Vesk).GetComponentInChildren<CoinFlipManager>(true);
     if (!settings.coinFlipControllerKardel)
         settings.coinFlipControllerKardel =
             shell.page(MenuManager::Pages::Kardel).GetComponentInChildren<CoinFlipManager>(true);
-    settings.backgroundSlider = shell.backgroundSlider;
-    settings.background = shell.background;
+    settings.backgroundSlider = parts.settings.backgroundSlider;
+    settings.background = parts.background.picture;
     settings.backgrounds = ShellBackgrounds();
-    settings.textsBackgroungDependent = shell.backgroundTexts;
-    settings.objectsBackgrounDependent = shell.backgroundObjects;
-    settings.audioSlider = shell.audioSlider;
-    auto& music = settingsSlot.AddComponent<engine::AudioSource>();
+    BackgroundTinted tinted;
+    for (const BackgroundTinted* page : {&parts.home.tinted, &parts.settings.tinted, &parts.info.tinted,
+                                         &parts.patches.tinted, &parts.guide.tinted, &parts.testing.tinted})
+        tinted.Append(*page);
+    settings.textsBackgroungDependent = tinted.texts;
+    settings.objectsBackgrounDependent = tinted.marks;
+    settings.audioSlider = parts.settings.audioSlider;
+    auto& music = settings.object().AddComponent<engine::AudioSource>();
     music.clip = "theme";
     music.SetVolume(ShellValues::startVolume);
     settings.audioSource = music;
 
-    auto& custom = *slots[Slot::CustomChangesManager].GetComponent<CustomChangesManager>();
+    CustomChangesManager& custom = controllers.customChanges;
     custom.applyChanges = ShellValues::customEdition;
     custom.isZelmari = ShellValues::customEditionGroupName;
-    custom.zelmariTextGameObject = shell.groupNameLabel;
+    custom.zelmariTextGameObject = parts.home.groupName;
     custom.isSpaceBackground = ShellValues::customEditionSpaceBackground;
     custom.spaceBackground = ShellSpaceBackground();
 
-    slots[Slot::TestManager].GetComponent<TestManager>()->isTest = shell.config.testBuild;
-    auto& testovani = *slots[Slot::TestovaniManager].GetComponent<TestovaniManager>();
+    controllers.test.isTest = shell.config.testBuild;
+    TestovaniManager& testovani = controllers.testovani;
     testovani.testovani = shell.config.testBuild;
-    testovani.testovaniTextNaPozadi1 = shell.testLabelBackground1;
-    testovani.testovaniTextNaPozadi2 = shell.testLabelBackground2;
-    testovani.testovaniTextNaPozadiHome = shell.testLabelHome;
+    testovani.testovaniTextNaPozadi1 = parts.background.testLabel1;
+    testovani.testovaniTextNaPozadi2 = parts.background.testLabel2;
+    testovani.testovaniTextNaPozadiHome = parts.home.testLabel;
 
-    BindPatchesDatabaze(slots[Slot::PatchesDatabaze], shell);
-
-    if (auto* vesk = slots[Slot::VeskManager].GetComponent<VeskManager>())
-        vesk->MenuBtnNoveKolo = shell.veskEndRoundButton;
+    BindPatchesDatabaze(slots[Slot::PatchesDatabaze], parts.patches);
+    BindMenu(controllers.menu, shell, parts);
+    vesk.MenuBtnNoveKolo = parts.menu.veskEndRound.object;
 }
