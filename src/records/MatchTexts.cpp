@@ -7,6 +7,14 @@ std::string Totals(RoundTotals round) {
     return std::to_string(round[0]) + " : " + std::to_string(round[1]);
 }
 
+// The store's reason as far as an entry has room for it; the listing and the store keep it whole.
+std::string Shortened(const std::string& text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return text.substr(0, cut) + "…";
+}
+
 std::string Faction(const std::string& code) {
     return code.empty() ? "?" : code;
 }
@@ -66,7 +74,7 @@ std::string Upload(const PastMatch& m) {
         case UploadState::Refused:
             break;
     }
-    return "Úložiště záznam odmítlo: " + m.refusedReason;
+    return "Úložiště záznam odmítlo: " + Shortened(m.refusedReason, kShownReason);
 }
 
 }  // namespace match_texts

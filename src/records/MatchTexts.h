@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "records/GameData.h"
@@ -16,6 +17,7 @@ inline constexpr const char* kPastMatchesTitle = "Odehrané zápasy";
 inline constexpr const char* kReading = "Načítám záznamy zápasů…";
 inline constexpr const char* kNoneStored = "V tomto zařízení zatím nejsou žádné záznamy zápasů.";
 inline constexpr const char* kUnreadable = "Záznamy zápasů se nepodařilo přečíst.";
+inline constexpr size_t kShownReason = 90;  // bytes of the store's reason for a refusal that an entry shows
 
 std::string Player(int player);        // "Hráč 1"
 std::string RoundOfMatch(int round);   // "Kolo 2/3"

@@ -15,7 +15,7 @@ inline constexpr float sideOffset = 272;  // from the band's centre to each segm
 inline constexpr engine::Vec2 segment{190, 70};
 inline constexpr float roundFont = 32;
 inline constexpr float timedFont = 26;
-inline constexpr float markSize = 34;
+inline constexpr float markSize = 40;
 inline constexpr float markGap = 12;
 inline constexpr float markOutline = 4;
 inline const engine::Color wonMark = Konstanty::GOLD.ToColor();

@@ -109,7 +109,7 @@ void AddPastMatchEntry(Object& list, const PastMatch& match) {
                                 : match.upload == UploadState::Queued  ? v::queued
                                 : match.upload == UploadState::Refused ? v::refused
                                                                        : v::deviceOnly;
-    line("Upload", 126, 80, match_texts::Upload(match),
+    line("Upload", 126, 120, match_texts::Upload(match),
          {.fontSize = v::entryUploadFont,
           .colour = state,
           .bold = true,

@@ -26,7 +26,7 @@ inline constexpr float pastStatusHeight = 110;
 inline constexpr float pastCloseHeight = 150;
 inline constexpr float pastTitleFont = 64;
 inline constexpr float pastStatusFont = 36;
-inline constexpr float entryHeight = 210;
+inline constexpr float entryHeight = 250;
 inline constexpr float entryFont = 38;
 inline constexpr float entryUploadFont = 34;
 inline constexpr engine::Color pastBox{0.12f, 0.12f, 0.14f, 1};
