@@ -11,7 +11,8 @@ std::string Totals(RoundTotals round) {
 std::string Shortened(const std::string& text, size_t limit) {
     if (text.size() <= limit) return text;
     size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a character
     return text.substr(0, cut) + "…";
 }
 
