@@ -113,6 +113,29 @@ TEST(PastMatches, EveryUploadStateNewestFirstFromTheSendFlow) {
     EXPECT_EQ(app.at(kList).childCount(), 4u);
 }
 
+// More matches than the panel shows scroll under a finger laid on any entry.
+TEST(PastMatches, ALongListScrollsUnderAFinger) {
+    TempDir dir;
+    {
+        DocumentStore store;
+        ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(dir.path())));
+        for (int i = 0; i < 12; ++i)
+            ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "m" + std::to_string(i),
+                                     ToDocumentFields(Match("MO", "NG", i, 0)), 1000 + i));
+    }
+    AppConfig config;
+    config.dataDir = dir.path();
+    RecordsApp app(config);
+    app.at(kPanel).GetComponent<PastMatchesPanel>()->Open();
+    ASSERT_TRUE(app.framesUntil([&] { return app.at(kList).childCount() == 12; }));
+    app.frames(1);
+    engine::Object& last = app.at(kList + "/Entry[11]");
+    const float before = last.worldPosition().y;
+    app.drag(kList + "/Entry[3]", kList + "/Entry[0]");
+    app.frames(1);
+    EXPECT_LT(last.worldPosition().y, before - 200) << "the list moved up under the finger";
+}
+
 // A store that cannot be read is told as such; one that was damaged and begun anew says so over its list.
 struct StoreCase {
     const char* name;

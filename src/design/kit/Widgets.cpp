@@ -2,9 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "engine/LayoutGroup.h"
 #include "engine/Object.h"
-#include "engine/ScrollView.h"
 
 namespace kit {
 
@@ -58,23 +56,6 @@ PlateParts Plate(engine::Object& parent, PlateDef def) {
         Label(o, {.place = Filling(def.textMargins), .text = std::move(def.text), .style = def.textStyle});
     if (def.startsHidden) o.SetActive(false);
     return {o, text};
-}
-
-ScrollListParts ScrollList(engine::Object& parent, ScrollListDef def) {
-    // The view catches the pointer between and below the entries, so a drag anywhere in it scrolls.
-    engine::Object& view = Box(
-        parent,
-        {.name = std::move(def.name), .place = def.place, .colour = def.background, .catchesPointer = true});
-    engine::Object& content = view.CreateChild("List");
-    Apply(content, TopBand(0, 10));
-    auto& column = content.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
-    column.spacing = def.spacing;
-    column.controlChildWidth = true;
-    column.fitHeight = true;
-    auto& scroll = view.AddComponent<engine::ScrollView>();
-    scroll.content = content;
-    scroll.mask = true;
-    return {view, content};
 }
 
 engine::Object& Overlay(engine::Object& parent, std::string name, Colour shade) {

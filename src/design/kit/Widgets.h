@@ -96,20 +96,6 @@ struct PlateParts {
 };
 PlateParts Plate(engine::Object& parent, PlateDef def);
 
-// A scrolled column: `content` takes its entries in order, as high as they are together, and scrolls under
-// a finger inside `view`, which clips it.
-struct ScrollListDef {
-    std::string name;
-    Placement place;
-    float spacing = 10;
-    Colour background = engine::Color{0, 0, 0, 0};
-};
-struct ScrollListParts {
-    engine::Object& view;
-    engine::Object& content;
-};
-ScrollListParts ScrollList(engine::Object& parent, ScrollListDef def);
-
 // A layer over the whole parent that dims what lies below and catches every touch meant for it.
 engine::Object& Overlay(engine::Object& parent, std::string name,
                         Colour shade = engine::Color{0, 0, 0, 0.85f});

@@ -5,6 +5,7 @@
 
 #include "common/Konstanty.h"
 #include "design/ControllerSlots.h"
+#include "design/kit/ScrollList.h"
 #include "design/kit/Widgets.h"
 #include "design/records/RecordsValues.h"
 #include "engine/Button.h"
