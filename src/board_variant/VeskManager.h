@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "common/Konstanty.h"
 #include "engine/Object.h"
@@ -68,6 +69,11 @@ class VeskManager : public engine::Behaviour {
     float timeBeforeGame = 0;
     float timeBetweenGame = 0;
     engine::Ref<engine::Object> MenuBtnNoveKolo;
+    // Told as the match goes on (may be empty): any change of where it stands (a new match, an ended
+    // round, the match handed over, a match brought back), and the totals of each ended round, numbered
+    // as the record counts them.
+    std::function<void()> onMatchChanged;
+    std::function<void(int round, int total1, int total2)> onRoundEnded;
 
     // --- properties ---
     toDrop DroppigObject() const { return droppingObject; }
@@ -134,6 +140,7 @@ class VeskManager : public engine::Behaviour {
     void InitMatchSide();
     // Both new-match buttons: hand the ended match over and prepare the next one.
     void StartNewMatch(bool timed);
+    void TellMatchChanged();
 
     // Board side's steps (VeskManagerBoard.cpp).
     void Recount();

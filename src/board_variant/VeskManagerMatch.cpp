@@ -74,6 +74,11 @@ void VeskManager::ActionDone(GameState state) {
             break;
     }
     if (VeskHistory::instance) VeskHistory::instance->MatchChanged();
+    TellMatchChanged();
+}
+
+void VeskManager::TellMatchChanged() {
+    if (onMatchChanged) onMatchChanged();
 }
 
 void VeskManager::RestoreMatch(GameState state, bool timed, float countdownLeft) {
@@ -91,6 +96,7 @@ void VeskManager::RestoreMatch(GameState state, bool timed, float countdownLeft)
         if (countdown->IsClockRunning()) countdown->OnClickPause();
         countdown->UpdateClockUI();
     }
+    TellMatchChanged();
 }
 
 void VeskManager::StartNewMatch(bool timed) {
@@ -103,6 +109,7 @@ void VeskManager::StartNewMatch(bool timed) {
         if (auto* api = braxo_api.get()) api->NewGameSet();
     if (GameDataManager::instance) GameDataManager::instance->SendData();
     if (VeskHistory::instance) VeskHistory::instance->MatchChanged();
+    TellMatchChanged();
 }
 
 void VeskManager::OnClickNovaHra() {
@@ -119,7 +126,8 @@ void VeskManager::OnClickNewRound() {
         p1 = VeskScoreManager::instance->player1.sum;
         p2 = VeskScoreManager::instance->player2.sum;
     }
-    if (GameDataManager::instance) GameDataManager::instance->NextRound(p1, p2);
+    GameDataManager* record = GameDataManager::instance;
+    if (record) record->NextRound(p1, p2);
     if (auto* clock = timerManager.get()) clock->NewRound(p1, p2);
     CleanRows();
     EndRoundHistory();
@@ -129,6 +137,8 @@ void VeskManager::OnClickNewRound() {
     if (actualGameState == GameState::FIRST_ROUND || actualGameState == GameState::SECOND_ROUND ||
         actualGameState == GameState::THIRD_ROUND)
         ActionDone(actualGameState);
+    if (onRoundEnded) onRoundEnded(record ? record->GameRound() : 0, p1, p2);
+    TellMatchChanged();
 }
 
 void VeskManager::InitNewGame() {

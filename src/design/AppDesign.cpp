@@ -5,6 +5,7 @@
 #include "design/board_variant/VeskBoardActionsDesign.h"
 #include "design/board_variant/VeskPageDesign.h"
 #include "design/match_aids/MatchAidsDesign.h"
+#include "design/match_bar/MatchBarDesign.h"
 #include "design/records/RecordsDesign.h"
 #include "design/round_robin/RoundRobinPageDesign.h"
 #include "design/shell/ShellDesign.h"
@@ -42,8 +43,9 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BuildVeskBoardActions(veskParts, slots, config);
     VeskMatchAids aids = BuildVeskMatchAids(vesk, veskParts.clockArea);
     BindVeskMatchAids(veskParts.manager, aids);
-    CloudStoreManager& cloud = BuildVeskRecordPanels(vesk, slots, config);
-    cloud.onProblem = [board = engine::Ref<NoticeBoard>(&home.notices)](const std::string& text) {
+    RecordPanels records = BuildVeskRecordPanels(vesk, slots, config);
+    BuildMatchBar(vesk, veskParts, records.records);
+    records.cloud.onProblem = [board = engine::Ref<NoticeBoard>(&home.notices)](const std::string& text) {
         if (board) board->Post(text);
     };
     engine::Object& kardel = shell.page(Pages::Kardel);

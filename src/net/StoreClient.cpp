@@ -77,6 +77,43 @@ void StoreClient::Add(std::string collection, StoreFields fields,
     if (uploader_) uploader_->Wake();  // an upload in flight gives way to the commit
 }
 
+void StoreClient::List(std::string collection, std::function<void(const ListResult&)> onDone) {
+    {
+        std::lock_guard lock(mutex_);
+        lists_.push_back({std::move(collection), std::move(onDone)});
+        giveWay_ = true;
+    }
+    wake_.notify_all();
+    if (uploader_) uploader_->Wake();  // a read, too, does not wait for the network
+}
+
+void StoreClient::AnswerLists(DocumentStore& store) {
+    std::deque<PendingList> lists;
+    {
+        std::lock_guard lock(mutex_);
+        lists.swap(lists_);
+        giveWay_ = stopping_.load() || !adds_.empty();
+    }
+    for (PendingList& list : lists) {
+        CommitHandedOver(store);  // a record handed over before the read is part of its answer
+        ListResult result;
+        try {
+            if (!store.isOpen()) {
+                result.error = store.error().empty() ? "the document store is not open" : store.error();
+            } else if (auto documents = store.List(list.collection)) {
+                result.ok = true;
+                result.documents = std::move(*documents);
+            } else {
+                result.error = store.error();
+            }
+        } catch (...) {
+            result.error = CurrentExceptionText();
+        }
+        if (list.onDone)
+            PostToMain([done = std::move(list.onDone), result = std::move(result)] { done(result); });
+    }
+}
+
 void StoreClient::PostToMain(std::function<void()> work) noexcept {
     try {
         mainThread_.Post(std::move(work));
@@ -131,7 +168,7 @@ void StoreClient::OpenStore(DocumentStore& store) {
 std::deque<StoreClient::PendingAdd> StoreClient::TakeAddsLocked() {
     std::deque<PendingAdd> adds;
     adds.swap(adds_);
-    giveWay_ = stopping_.load();
+    giveWay_ = stopping_.load() || !lists_.empty();
     return adds;
 }
 
@@ -285,6 +322,7 @@ StoreClient::RoundResult StoreClient::UploadPending(DocumentStore& store) {
             do {
                 // Anything handed over meanwhile is committed first: a commit never waits for an upload.
                 committed |= CommitHandedOver(store);
+                AnswerLists(store);
                 if (stopping_) return round;
                 outcome = UploadOne(store, collection, id);
             } while (outcome == UploadOutcome::GaveWay);
@@ -329,7 +367,8 @@ void StoreClient::Run() {
             {
                 std::unique_lock lock(mutex_);
                 auto ready = [&] {
-                    return stopping_ || !adds_.empty() || (uploadDue && Clock::now() >= nextTry);
+                    return stopping_ || !adds_.empty() || !lists_.empty() ||
+                           (uploadDue && Clock::now() >= nextTry);
                 };
                 if (uploadDue)
                     wake_.wait_until(lock, nextTry, ready);
@@ -345,6 +384,7 @@ void StoreClient::Run() {
                     nextTry = std::max(Clock::now(), servicePausedUntil);
                 }
             }
+            AnswerLists(store);
             if (stopping_) {
                 std::lock_guard lock(mutex_);
                 if (adds_.empty()) break;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
@@ -66,6 +67,15 @@ class StoreClient {
     // document is committed (or the write has failed).
     void Add(std::string collection, StoreFields fields, std::function<void(const AddResult&)> onDone);
 
+    struct ListResult {
+        bool ok = false;
+        std::vector<StoredDocument> documents;  // newest first
+        std::string error;                      // why they could not be read whole
+    };
+    // Reads every document of a collection on the store's thread, after the adds handed over before it;
+    // returns at once. onDone runs on the main thread with all of them or with the reason why not.
+    void List(std::string collection, std::function<void(const ListResult&)> onDone);
+
     // A new random document identifier (20 letters and digits).
     static std::string NewDocumentId();
 
@@ -77,6 +87,10 @@ class StoreClient {
         std::string collection;
         StoreFields fields;
         std::function<void(const AddResult&)> onDone;
+    };
+    struct PendingList {
+        std::string collection;
+        std::function<void(const ListResult&)> onDone;
     };
     using Clock = std::chrono::steady_clock;
     enum class UploadOutcome {
@@ -99,6 +113,8 @@ class StoreClient {
     void Run();
     // The adds handed over so far; the caller holds mutex_.
     std::deque<PendingAdd> TakeAddsLocked();
+    // Answers the reads handed over so far, each after the adds handed over before it.
+    void AnswerLists(DocumentStore& store);
     // Opens the database, keeping a damaged one aside and beginning a new one.
     void OpenStore(DocumentStore& store);
     void ReportProblem(DocumentStore::Problem problem, const std::string& message);
@@ -125,6 +141,7 @@ class StoreClient {
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<PendingAdd> adds_;
+    std::deque<PendingList> lists_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> giveWay_{false};  // adds are waiting or the client is going: an upload in flight stops
     std::thread worker_;                // last: starts when everything above exists

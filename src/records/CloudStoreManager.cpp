@@ -47,7 +47,9 @@ void CloudStoreManager::OpenDb() {
     // Runs from the main thread's queue, which may outlive this object.
     options.onProblem = [self = engine::Ref<CloudStoreManager>(this)](DocumentStore::Problem problem,
                                                                       const std::string&) {
-        if (self && self->onProblem) self->onProblem(ProblemText(problem));
+        if (!self) return;
+        self->problemText_ = ProblemText(problem);
+        if (self->onProblem) self->onProblem(self->problemText_);
     };
     db = std::make_unique<StoreClient>(std::move(options), s->mainThread());
 }
@@ -67,4 +69,24 @@ void CloudStoreManager::submitGame(GameData data, std::function<void(bool)> onDo
                     platform->LogError("The match record could not be stored: " + result.error);
                 if (onDone) onDone(result.ok);
             });
+}
+
+void CloudStoreManager::listGames(std::function<void(std::optional<std::vector<PastMatch>>)> onDone) {
+    if (!db) OpenDb();
+    if (!db) {
+        onDone(std::nullopt);
+        return;
+    }
+    engine::Platform* platform = &scene()->platform();
+    db->List(kCollection, [platform, onDone = std::move(onDone)](const StoreClient::ListResult& result) {
+        if (!result.ok) {
+            platform->LogError("The match records could not be read: " + result.error);
+            onDone(std::nullopt);
+            return;
+        }
+        std::vector<PastMatch> matches;
+        matches.reserve(result.documents.size());
+        for (const StoredDocument& d : result.documents) matches.push_back(ReadPastMatch(d));
+        onDone(std::move(matches));
+    });
 }

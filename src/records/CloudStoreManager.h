@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "net/StoreClient.h"
 #include "records/GameData.h"
+#include "records/PastMatch.h"
 
 // Hands sent match records to the document store, collection "gamesData". The store works in the background;
 // its completion comes back inside a frame on the main thread: it is logged ("Updated gamesData" only once
@@ -38,6 +41,12 @@ class CloudStoreManager : public engine::Behaviour {
     // Returns at once; the record is copied, so the caller may reset its own. `onDone` (may be empty) runs on
     // the main thread once the record is committed on this device (true) or could not be (false).
     void submitGame(GameData data, std::function<void(bool committed)> onDone = {});
+    // Reads every stored record, newest first, on the store's thread; `onDone` runs on the main thread with
+    // them, or with nothing when they cannot be read whole (which is logged as an error).
+    void listGames(std::function<void(std::optional<std::vector<PastMatch>>)> onDone);
+    // The players' text for the store's latest problem; empty when there is none.
+    const std::string& problemText() const { return problemText_; }
+
     // Committed records also go to a cloud store; false: they are kept on this device only.
     bool uploads() const { return db && db->uploads(); }
 
@@ -46,4 +55,5 @@ class CloudStoreManager : public engine::Behaviour {
 
   private:
     void OpenDb();
+    std::string problemText_;
 };

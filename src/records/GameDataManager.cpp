@@ -3,6 +3,7 @@
 #include "board_variant/VeskManager.h"
 #include "engine/Scene.h"
 #include "records/CloudStoreManager.h"
+#include "records/MatchTexts.h"
 #include "shell/TestManager.h"
 
 GameDataManager::~GameDataManager() {
@@ -61,10 +62,12 @@ void GameDataManager::NextRound(std::int32_t bodyHrac1, std::int32_t bodyHrac2) 
 
 void GameDataManager::SendData(std::int32_t bodyHrac1, std::int32_t bodyHrac2) {
     StoreRound(bodyHrac1, bodyHrac2);
-    if (IsValidGame())
+    if (IsValidGame()) {
+        if (offerTotals) offerTotals->text = match_texts::MatchTotals(gameData);
         SetShown(goPanelPotvrzeniOdeslani, true);
-    else
+    } else {
         ReportDataSent();
+    }
 }
 
 bool GameDataManager::IsValidGame() const {
@@ -141,17 +144,7 @@ void GameDataManager::completeGameData() {
 }
 
 std::int32_t GameDataManager::VyhralHrac() const {
-    const std::int32_t scores[3][2] = {{gameData.round1_player1_score, gameData.round1_player2_score},
-                                       {gameData.round2_player1_score, gameData.round2_player2_score},
-                                       {gameData.round3_player1_score, gameData.round3_player2_score}};
-    int won1 = 0, won2 = 0;
-    for (auto& round : scores) {
-        if (round[0] > round[1]) ++won1;
-        if (round[1] > round[0]) ++won2;
-    }
-    if (won1 > won2) return 1;
-    if (won2 > won1) return 2;
-    return 0;
+    return MatchWinner(gameData);
 }
 
 std::string GameDataManager::VyherniFrakce() const {

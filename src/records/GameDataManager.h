@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "records/GameData.h"
+#include "records/MatchStanding.h"
 
 // The record of the variant match in progress and the flow that offers it for sending when the next match
 // is started: confirmation, each player's faction, upload, thanks. Reports DATA_SENT to VeskManager when
@@ -27,6 +28,7 @@ class GameDataManager : public engine::Behaviour {
     engine::Ref<engine::Object> goVyberFrakce1;
     engine::Ref<engine::Object> goVyberFrakce2;
     engine::Ref<engine::Text> txtDekovani;  // the thank-you panel's text: it says what became of the record
+    engine::Ref<engine::Text> offerTotals;  // the send offer's round totals and verdict
     bool testBuild = false;                 // used when there is no TestManager
 
     // What the thank-you panel says: while the record is being stored, once it is stored (sent to the cloud
@@ -54,6 +56,7 @@ class GameDataManager : public engine::Behaviour {
     std::string GetDeviceId() const;
 
     std::int32_t GameRound() const { return gameRound; }
+    MatchStanding Standing() const { return StandingOf(gameData, gameRound); }
     const GameData& Data() const { return gameData; }
     bool IsDruhaFrakceVybrana() const { return isDruhaFrakceVybrana; }
 

@@ -46,6 +46,7 @@ class Match : public FullApp {
         OpenVeskSubMenu();
         app.tap("NabidkaVesk/MenuBtnNoveKolo");
         app.advance(0.2);
+        app.tap(kPage + "RoundResult");  // the players go on past the round's result
     }
 };
 

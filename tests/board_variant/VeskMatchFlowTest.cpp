@@ -117,6 +117,7 @@ TEST(VeskMatchFlow, TimedMatchRunsItsCountdownsAndALateDoneChangesNothing) {
     full.app.tap("NabidkaVesk/MenuBtnNoveKolo");
     EXPECT_EQ(vesk.ActualGameState(), GameState::TIMER_2);
     EXPECT_NEAR(vesk.timerBetweenRounds->Time(), vesk.timeBetweenGame, 0.1) << "counting since the tap";
+    full.app.tap("Pages/Vesk/RoundResult");  // the round's result stands over the countdown
     full.app.tap("Pages/Vesk/CountdownPanel/Box/BtnDone");
     EXPECT_EQ(vesk.ActualGameState(), GameState::SECOND_ROUND);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -53,6 +54,27 @@ TEST(StoreClient, EachAddIsCommittedBeforeItsCompletionRunsOnTheMainThread) {
     ASSERT_TRUE(PumpUntil(queue, [&] { return completions == 2; }));
     EXPECT_EQ(ids.size(), 2u) << "two documents with different identifiers";
     for (auto& id : ids) EXPECT_EQ(id.size(), 20u);
+}
+
+// A read asked for right after adds answers with them, on the main thread, and leaves other collections out.
+TEST(StoreClient, ListAnswersAfterTheAddsHandedOverBeforeIt) {
+    TempDir dir;
+    engine::MainThreadQueue queue;
+    StoreClient client(Local(DocumentStore::DefaultFile(dir.path())), queue);
+    const auto mainThread = std::this_thread::get_id();
+    client.Add("gamesData", {{"n", StoreValue::Integer(1)}}, {});
+    client.Add("other", {{"n", StoreValue::Integer(2)}}, {});
+    client.Add("gamesData", {{"n", StoreValue::Integer(3)}}, {});
+    std::optional<StoreClient::ListResult> answer;
+    client.List("gamesData", [&](const StoreClient::ListResult& r) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        answer = r;
+    });
+    ASSERT_TRUE(PumpUntil(queue, [&] { return answer.has_value(); }));
+    ASSERT_TRUE(answer->ok) << answer->error;
+    ASSERT_EQ(answer->documents.size(), 2u);
+    EXPECT_EQ(answer->documents[0].fields.at(0).value, StoreValue::Integer(3)) << "newest first";
+    EXPECT_EQ(answer->documents[1].fields.at(0).value, StoreValue::Integer(1));
 }
 
 TEST(StoreClient, ShutdownFinishesWhatWasHandedOver) {

@@ -28,10 +28,20 @@ struct RoundCase {
     std::array<int, 6> scores;  // as recorded
     int winner;
     const char* winningFaction;  // "" when nobody won
+    const char* offerTotals;     // what the offer shows of the match
 };
 
 const RoundCase kCases[] = {
-    {"DrawnOnRoundsWon", false, {{10, 8}, {7, 9}}, {12, 12}, true, false, {10, 8, 7, 9, 12, 12}, 0, ""},
+    {"DrawnOnRoundsWon",
+     false,
+     {{10, 8}, {7, 9}},
+     {12, 12},
+     true,
+     false,
+     {10, 8, 7, 9, 12, 12},
+     0,
+     "",
+     "Kolo 1:  10 : 8\nKolo 2:  7 : 9\nKolo 3:  12 : 12\nZápas skončil remízou"},
     {"NewMatchAtZeroInRoundThree",
      false,
      {{10, 8}, {9, 7}},
@@ -40,10 +50,29 @@ const RoundCase kCases[] = {
      false,
      {10, 8, 9, 7, 0, 0},
      1,
-     "MO"},
-    {"NewMatchInRoundOne", false, {}, {5, 3}, false, false, {5, 3, -1, -1, -1, -1}, 0, ""},
-    {"NewMatchInRoundTwo", true, {{3, 11}}, {4, 2}, true, true, {3, 11, 4, 2, -1, -1}, 0, ""},
-    {"PlayerTwoPicksFirstAndWins", true, {{1, 2}, {3, 4}}, {9, 8}, true, true, {1, 2, 3, 4, 9, 8}, 2, "SK"},
+     "MO",
+     "Kolo 1:  10 : 8\nKolo 2:  9 : 7\nKolo 3:  0 : 0\nZápas vyhrál hráč 1"},
+    {"NewMatchInRoundOne", false, {}, {5, 3}, false, false, {5, 3, -1, -1, -1, -1}, 0, "", ""},
+    {"NewMatchInRoundTwo",
+     true,
+     {{3, 11}},
+     {4, 2},
+     true,
+     true,
+     {3, 11, 4, 2, -1, -1},
+     0,
+     "",
+     "Kolo 1:  3 : 11\nKolo 2:  4 : 2\nZápas skončil remízou"},
+    {"PlayerTwoPicksFirstAndWins",
+     true,
+     {{1, 2}, {3, 4}},
+     {9, 8},
+     true,
+     true,
+     {1, 2, 3, 4, 9, 8},
+     2,
+     "SK",
+     "Kolo 1:  1 : 2\nKolo 2:  3 : 4\nKolo 3:  9 : 8\nZápas vyhrál hráč 2"},
     {"FourthResultIsNotOffered",
      false,
      {{1, 2}, {3, 4}, {5, 6}},
@@ -52,6 +81,7 @@ const RoundCase kCases[] = {
      false,
      {1, 2, 3, 4, 5, 6},
      0,
+     "",
      ""},
 };
 
@@ -81,6 +111,7 @@ TEST_P(RoundSequences, RecordOfferAndSentDocument) {
         return;
     }
 
+    EXPECT_EQ(app.at(kConfirm + "/Box/Skore").GetComponent<engine::Text>()->text, c.offerTotals);
     app.tap(kConfirm + "/Box/BtnPoslat");
     EXPECT_FALSE(app.at(kConfirm).activeSelf());
     ASSERT_TRUE(app.at(kFactions).activeInHierarchy());

@@ -31,6 +31,9 @@ struct Colour {
     Colour(Color32 c) : value(c.ToColor()) {}
 };
 
+// White or black, whichever reads better on an opaque `background` (by the contrast of their luminances).
+Color32 ReadableInk(Colour background);
+
 // A coloured rectangle; it covers what lies below for the pointer only when it catches the pointer.
 struct BoxDef {
     std::string name{};
