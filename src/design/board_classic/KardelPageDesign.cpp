@@ -63,6 +63,7 @@ KardelRowParts BuildRow(Object& half, int index) {
     auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
     line.spacing = v::cardSpacing;
     line.shrinkSpacingToFit = true;
+    line.minStride = CardValues::numberColumn;
     line.alignment = {0, 0.5f};
     parts.cards = &cards;
 

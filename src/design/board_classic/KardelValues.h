@@ -27,18 +27,7 @@ inline constexpr float rowTotalFont = 64;
 inline constexpr float playerTotalFont = 60;
 inline constexpr float captionFont = 30;
 
-// A card: the current strength at both ends (the first upright for its owner, the second turned for the
-// opponent), the base strength and the four flag icons in the middle.
-inline constexpr engine::Vec2 cardSize{110, 211};
-inline constexpr float cardCorner = 10;
-inline constexpr float endHeight = 76;
-inline constexpr engine::Vec2 powerBox{66, 64};
-inline constexpr float powerFont = 46;
-inline constexpr float basePowerFont = 26;
-inline constexpr engine::Vec2 marker{24, 22};
-inline constexpr engine::Vec2 flagIcon{22, 22};
-inline constexpr float markerFont = 16;
-inline constexpr float lookFrameWidth = 5;
+// The cards and effect tiles are drawn by their templates (KardelTemplates.cpp, design/cards/).
 
 // Tray icons in the centre panel, between the two totals.
 inline constexpr engine::Vec2 trayItem{190, 212};
@@ -50,8 +39,7 @@ inline constexpr float trayLabelFont = 32;
 inline constexpr engine::Vec2 historyControl{124, 170};
 inline constexpr float historyMargin = 8;
 inline constexpr float historyFont = 30;
-inline constexpr engine::Vec2 editorUndo{280,
-                                          130};  // beside the delete control, turned with the editor card
+inline constexpr engine::Vec2 editorUndo{280, 130};  // beside the delete control, turned with the editor card
 
 // Editor: the editor card carries every control but the delete control, which turns with it.
 inline constexpr engine::Vec2 editorBox{960, 1000};
@@ -60,13 +48,6 @@ inline constexpr engine::Vec2 trash{420, 130};
 inline constexpr float trashBelowBox = 580;  // from the editor card's centre to the delete control's
 
 // Colours.
-inline constexpr engine::Color cardFace{0.95f, 0.92f, 0.85f, 1};
-inline constexpr engine::Color lookPlayer1{0, 13 / 255.0f, 1, 1};  // the coin toss's colour of player 1
-inline constexpr engine::Color lookPlayer2{237 / 255.0f, 41 / 255.0f, 57 / 255.0f, 1};
-inline constexpr engine::Color lookNeutral{0.45f, 0.45f, 0.45f, 1};
-inline constexpr engine::Color bondBadge{0.05f, 0.50f, 0.50f, 1};
-inline constexpr engine::Color hornBadge{0.85f, 0.55f, 0.05f, 1};
-inline constexpr engine::Color plusBadge{0.10f, 0.55f, 0.15f, 1};
 inline constexpr engine::Color rowStrip{0, 0, 0, 0.18f};
 inline constexpr engine::Color effectArea{0, 0, 0, 0.25f};
 inline constexpr engine::Color totalPlate{0.10f, 0.10f, 0.12f, 0.85f};

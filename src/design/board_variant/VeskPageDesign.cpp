@@ -66,6 +66,7 @@ RowParts BuildRow(Object& half, int index) {
     auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
     line.spacing = v::cardSpacing;
     line.shrinkSpacingToFit = true;
+    line.minStride = CardValues::numberColumn;
     line.alignment = {0, 0.5f};
 
     Object& total = strip.CreateChild("Total");

@@ -11,7 +11,7 @@ inline constexpr float pageWidth = 1080;
 inline constexpr float centerPanelHeight = 360;
 inline constexpr float sumStripHeight = 70;  // each player's total, at his side of the centre
 inline constexpr float clockAreaHeight = centerPanelHeight - 2 * sumStripHeight;  // the chess clock's room
-inline constexpr float halfHeight = 705;                                            // (1770 - 360) / 2
+inline constexpr float halfHeight = 705;                                          // (1770 - 360) / 2
 inline constexpr float rowSpacing = 12;
 inline constexpr float rowHeight = 227;  // three rows and two gaps fill a half
 
@@ -27,31 +27,10 @@ inline constexpr float captionFont = 30;
 // Effect objects at full size; more than four in an area shrink to fit it (VeskEffectAreaLayout).
 inline constexpr engine::Vec2 effectCell{84, 68};
 inline constexpr float effectGap = 4;
-inline constexpr float effectNameFont = 17;
-inline constexpr float effectRuleFont = 24;
 
-// A card: two ends of the same content, the first upright for its owner, the second turned for the opponent.
-inline constexpr engine::Vec2 cardSize{112, 214};
-inline constexpr float cardCorner = 10;
-inline constexpr float endHeight = 107;
-inline constexpr engine::Vec2 powerBox{64, 60};
-inline constexpr float powerFont = 50;
-inline constexpr engine::Vec2 badgeSize{21, 30};
-inline constexpr float badgeGap = 1;
-inline constexpr float badgeFont = 18;
-inline constexpr float lookFrameWidth = 5;
+// The cards and effect objects are drawn by their templates (VeskTemplates.cpp, design/cards/).
 
 // Colours (0..1).
-inline constexpr engine::Color cardFace{0.95f, 0.92f, 0.85f, 1};
-inline constexpr engine::Color lookPlayer1{0, 13 / 255.0f, 1, 1};  // the coin toss's colour of player 1
-inline constexpr engine::Color lookPlayer2{237 / 255.0f, 41 / 255.0f, 57 / 255.0f, 1};
-inline constexpr engine::Color heroPlate{0.45f, 0.30f, 0.05f, 1};
-inline constexpr engine::Color demotivacePlate{0.35f, 0.12f, 0.47f, 1};
-inline constexpr engine::Color bondBadge{0.05f, 0.50f, 0.50f, 1};
-inline constexpr engine::Color beerBadge{0.85f, 0.55f, 0.05f, 1};
-inline constexpr engine::Color plusBadge{0.10f, 0.55f, 0.15f, 1};
-inline constexpr engine::Color immunityBadge{0.20f, 0.45f, 0.80f, 1};
-inline constexpr engine::Color quenBadge{0.55f, 0.20f, 0.65f, 1};
 inline constexpr engine::Color rowStrip{0, 0, 0, 0.18f};
 inline constexpr engine::Color effectArea{0, 0, 0, 0.25f};
 inline constexpr engine::Color totalPlate{0.10f, 0.10f, 0.12f, 0.85f};

@@ -22,6 +22,10 @@ namespace kit {
 // A button's caption (and a plate's text) is always this child.
 inline constexpr const char* kCaptionChild = "Text";
 
+// The smallest font of anything a player has to read at the table (a card's markers, an effect's name): no
+// smaller than the smallest text the boards show elsewhere (a card's base strength, the tray's caption).
+inline constexpr float kMinReadableFont = 26;
+
 // A colour given either as the palette's bytes or as the engine's fractions.
 struct Colour {
     engine::Color value;
