@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board_variant/VeskBoardFixture.h"
+#include "engine/Image.h"
+#include "support/CardChecks.h"
+
+namespace {
+
+using F = VeskBoardFixture;
+constexpr unsigned kEveryMarker = F::HERO | F::HAND | F::PIVO | F::PLUS | F::IMUNITA | F::QUEN;
+
+engine::Object* Bar(engine::Text& label) {
+    engine::Object* bar = label.object().FindChild("TurnMark");
+    return bar && bar->activeInHierarchy() ? bar : nullptr;
+}
+
+struct RowCase {
+    const char* name;
+    int row;
+    int cards;
+    bool scaled;  // more than the row holds at full size
+    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class VeskFullRow : public ::testing::TestWithParam<RowCase> {};
+
+// Twelve cards fit a row at full size, each showing its column; more shrink alike instead of covering it.
+TEST_P(VeskFullRow, NoCardCoversAnotherCardsNumbersOrMarkers) {
+    const RowCase c = GetParam();
+    F f;
+    for (int i = 0; i < c.cards; ++i)
+        f.addCard(c.row, {.base = 60 + i, .flags = i % 2 ? kEveryMarker & ~F::HERO : kEveryMarker});
+    f.score->updateCardsPoints();
+    f.app.frames(1);
+    engine::Object& row = *f.manager->rows[c.row];
+    card_checks::ExpectRowLegible(row, c.name);
+    EXPECT_EQ(row.child(0)->localScale().x < 1, c.scaled) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VeskFullRow,
+                         ::testing::Values(RowCase{"FullSizePlayer1", 0, 12, false},
+                                           RowCase{"FullSizePlayer2", 4, 12, false},
+                                           RowCase{"OneMorePlayer1", 1, 13, true},
+                                           RowCase{"WholeDeckPlayer2", 5, 30, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VeskRowScale, RowsThatFitAgainGoBackToFullSize) {
+    F f;
+    for (int i = 0; i < 20; ++i) f.addCard(2, {.base = 5});
+    f.score->updateCardsPoints();
+    f.app.frames(1);
+    engine::Object& row = *f.manager->rows[2];
+    while (row.childCount() > 3) row.child(0)->DestroyNow();
+    f.app.frames(1);
+    for (auto& card : row.children()) EXPECT_EQ(card->localScale().x, 1);
+}
+
+// The bar under a 6 or 9 shows at both ends of a card and on the totals; plain numbers carry none.
+TEST(VeskTurnMarks, OnBothEndsAndOnTheTotals) {
+    F f;
+    CardControllerVesk& six = f.addCard(3, {.base = 6});
+    CardControllerVesk& seven = f.addCard(0, {.base = 7});
+    f.score->updateCardsPoints();
+    for (engine::Text* label : {six.powerLeftText.get(), six.powerRightText.get(), f.score->rowsText[3].get(),
+                                f.score->p2Sum.get()}) {
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text.get(), "6") << "the number stays plain";
+        engine::Object* bar = Bar(*label);
+        ASSERT_TRUE(bar) << label->object().name();
+        EXPECT_EQ(bar->image()->color.get(), label->color.get());
+    }
+    for (engine::Text* label : {seven.powerLeftText.get(), f.score->rowsText[0].get(), f.score->p1Sum.get()})
+        EXPECT_FALSE(Bar(*label)) << label->object().name();
+
+    // A card whose strength moves off a 6 loses its bar; a demotivated card hides it with its strength.
+    six.SetBasePower(8);
+    f.score->updateCardsPoints();
+    EXPECT_FALSE(Bar(*six.powerLeftText));
+    six.SetBasePower(9);
+    six.SetDemotivace(true);
+    f.score->updateCardsPoints();
+    EXPECT_FALSE(Bar(*six.powerRightText));
+}
+
+// Markers, strength and effect names are at least the smallest readable font, and no part of a card or an
+// effect (the hero's plate included) sticks out of it.
+TEST(VeskTemplates, ReadableAndNothingCutOff) {
+    F f;
+    CardControllerVesk& card = f.addCard(0, {.base = 6, .flags = kEveryMarker});
+    f.score->updateCardsPoints();
+    f.app.frames(1);
+    card_checks::ExpectReadableAndWhole(card.object(), "card");
+    for (VeskEffectKind kind : {VeskEffectKind::Frost, VeskEffectKind::Fog, VeskEffectKind::Rain,
+                                VeskEffectKind::Lezak, VeskEffectKind::Rozbresk, VeskEffectKind::DablovaPecka,
+                                VeskEffectKind::Hrom, VeskEffectKind::Yrden, VeskEffectKind::KrvavyMesic}) {
+        NewObjectInfoVesk& effect = f.addEffect(1, kind);
+        f.app.frames(1);
+        card_checks::ExpectReadableAndWhole(effect.object(),
+                                            "effect " + std::to_string(static_cast<int>(kind)));
+        effect.object().DestroyNow();
+    }
+}
+
+}  // namespace
