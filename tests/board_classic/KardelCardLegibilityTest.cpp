@@ -10,18 +10,7 @@ namespace {
 using F = KardelBoardFixture;
 constexpr unsigned kEveryFlag = F::HERO | F::HAND | F::HORN | F::PLUS;
 
-bool Barred(const engine::Text& label) {
-    engine::Object* bar = label.object().FindChild("TurnMark");
-    return bar && bar->activeInHierarchy();
-}
-
-struct RowCase {
-    const char* name;
-    int row;
-    int cards;
-    bool scaled;  // more than the row holds at full size
-    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
-};
+using card_checks::RowCase;
 
 class KardelFullRow : public ::testing::TestWithParam<RowCase> {};
 
@@ -35,17 +24,16 @@ TEST_P(KardelFullRow, NoCardCoversAnotherCardsNumbersOrMarkers) {
     engine::Object& row = *f.parts.rows[c.row].cards;
     // The flag icons beside the base strength repeat what the column shows (the markers, a hero's gold): the
     // next card may cover them.
-    card_checks::ExpectRowLegible(row, c.name, [](const engine::Object& part) {
+    card_checks::ExpectFullRow(row, c, [](const engine::Object& part) {
         return part.parent() && part.parent()->parent() && part.parent()->parent()->name() == "Flags";
     });
-    EXPECT_EQ(row.child(0)->localScale().x < 1, c.scaled) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, KardelFullRow,
                          ::testing::Values(RowCase{"FullSizePlayer1", 0, 11, false},
                                            RowCase{"FullSizePlayer2", 4, 11, false},
                                            RowCase{"WholeDeckPlayer2", 5, 30, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         card_checks::RowCaseName);
 
 // The bar shows under a 9 at both ends, under a base strength of 9 and on the totals.
 TEST(KardelTurnMarks, OnBothEndsTheBaseAndTheTotals) {
@@ -55,10 +43,10 @@ TEST(KardelTurnMarks, OnBothEndsTheBaseAndTheTotals) {
     for (engine::Text* label : {nine.powerLeftText.get(), nine.powerRightText.get(), nine.powerText.get(),
                                 f.parts.rows[4].total, f.parts.p2Sum}) {
         EXPECT_EQ(label->text.get(), "9");
-        EXPECT_TRUE(Barred(*label)) << label->object().name();
+        EXPECT_TRUE(card_checks::Barred(*label)) << label->object().name();
     }
     for (engine::Text* label : {five.powerLeftText.get(), five.powerText.get(), f.parts.p1Sum})
-        EXPECT_FALSE(Barred(*label)) << label->object().name();
+        EXPECT_FALSE(card_checks::Barred(*label)) << label->object().name();
 }
 
 // Strength, base strength, markers, flag icons and effect names at least the smallest readable font, and

@@ -11,18 +11,7 @@ namespace {
 using F = VeskBoardFixture;
 constexpr unsigned kEveryMarker = F::HERO | F::HAND | F::PIVO | F::PLUS | F::IMUNITA | F::QUEN;
 
-engine::Object* Bar(engine::Text& label) {
-    engine::Object* bar = label.object().FindChild("TurnMark");
-    return bar && bar->activeInHierarchy() ? bar : nullptr;
-}
-
-struct RowCase {
-    const char* name;
-    int row;
-    int cards;
-    bool scaled;  // more than the row holds at full size
-    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
-};
+using card_checks::RowCase;
 
 class VeskFullRow : public ::testing::TestWithParam<RowCase> {};
 
@@ -35,8 +24,7 @@ TEST_P(VeskFullRow, NoCardCoversAnotherCardsNumbersOrMarkers) {
     f.score->updateCardsPoints();
     f.app.frames(1);
     engine::Object& row = *f.manager->rows[c.row];
-    card_checks::ExpectRowLegible(row, c.name);
-    EXPECT_EQ(row.child(0)->localScale().x < 1, c.scaled) << c.name;
+    card_checks::ExpectFullRow(row, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, VeskFullRow,
@@ -44,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, VeskFullRow,
                                            RowCase{"FullSizePlayer2", 4, 12, false},
                                            RowCase{"OneMorePlayer1", 1, 13, true},
                                            RowCase{"WholeDeckPlayer2", 5, 30, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         card_checks::RowCaseName);
 
 TEST(VeskRowScale, RowsThatFitAgainGoBackToFullSize) {
     F f;
@@ -67,21 +55,21 @@ TEST(VeskTurnMarks, OnBothEndsAndOnTheTotals) {
                                 f.score->p2Sum.get()}) {
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text.get(), "6") << "the number stays plain";
-        engine::Object* bar = Bar(*label);
+        engine::Object* bar = card_checks::ShownBar(*label);
         ASSERT_TRUE(bar) << label->object().name();
         EXPECT_EQ(bar->image()->color.get(), label->color.get());
     }
     for (engine::Text* label : {seven.powerLeftText.get(), f.score->rowsText[0].get(), f.score->p1Sum.get()})
-        EXPECT_FALSE(Bar(*label)) << label->object().name();
+        EXPECT_FALSE(card_checks::Barred(*label)) << label->object().name();
 
     // A card whose strength moves off a 6 loses its bar; a demotivated card hides it with its strength.
     six.SetBasePower(8);
     f.score->updateCardsPoints();
-    EXPECT_FALSE(Bar(*six.powerLeftText));
+    EXPECT_FALSE(card_checks::Barred(*six.powerLeftText));
     six.SetBasePower(9);
     six.SetDemotivace(true);
     f.score->updateCardsPoints();
-    EXPECT_FALSE(Bar(*six.powerRightText));
+    EXPECT_FALSE(card_checks::Barred(*six.powerRightText));
 }
 
 // Markers, strength and effect names are at least the smallest readable font, and no part of a card or an

@@ -71,6 +71,34 @@ inline void ExpectRowLegible(engine::Object& row, const std::string& what, const
     }
 }
 
+// A row filled with `cards` cards; `scaled` when that is more than the row holds at full size.
+struct RowCase {
+    const char* name;
+    int row;
+    int cards;
+    bool scaled;
+    friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+};
+inline std::string RowCaseName(const ::testing::TestParamInfo<RowCase>& info) {
+    return info.param.name;
+}
+
+// The full row is legible, and its cards are drawn smaller exactly when they do not fit at full size.
+inline void ExpectFullRow(engine::Object& row, const RowCase& c, const Exempt& exempt = {}) {
+    ExpectRowLegible(row, c.name, exempt);
+    ASSERT_EQ(row.childCount(), static_cast<size_t>(c.cards));
+    for (auto& card : row.children()) EXPECT_EQ(card->localScale().x < 1, c.scaled) << c.name;
+}
+
+// The bar that marks a number to be read from one side only, when the label shows it.
+inline engine::Object* ShownBar(const engine::Text& label) {
+    engine::Object* bar = label.object().FindChild("TurnMark");
+    return bar && bar->activeInHierarchy() ? bar : nullptr;
+}
+inline bool Barred(const engine::Text& label) {
+    return ShownBar(label) != nullptr;
+}
+
 // No text of a template's tree (shown or hidden) is smaller than a player can read, and every part of
 // it that is drawn lies inside the object itself, so nothing is cut off at its edge.
 inline void ExpectReadableAndWhole(engine::Object& object, const std::string& what) {
