@@ -14,14 +14,19 @@ using card_checks::RowCase;
 
 class KardelFullRow : public ::testing::TestWithParam<RowCase> {};
 
-// Eleven cards fit a row at full size, each showing its column (both strengths and the base strength);
+// A row holds eleven cards at full size, each showing its column (both strengths and the base strength);
 // more shrink alike instead of covering it.
 TEST_P(KardelFullRow, NoCardCoversAnotherCardsNumbersOrMarkers) {
     const RowCase c = GetParam();
     F f;
-    for (int i = 0; i < c.cards; ++i) f.addCard(c.row, {.base = 60 + i, .flags = i % 2 ? kEveryFlag : 0});
-    f.app.frames(1);
     engine::Object& row = *f.parts.rows[c.row].cards;
+    f.addCard(c.row, {.base = 6});
+    f.app.frames(1);
+    const int full = card_checks::FullSizeCount(row, row.child(0)->size().x);
+    EXPECT_GE(full, 11) << "eleven cards fit at full size";
+    for (int i = 1; i < full + c.beyond; ++i)
+        f.addCard(c.row, {.base = 60 + i, .flags = i % 2 ? kEveryFlag : 0});
+    f.app.frames(1);
     // The flag icons beside the base strength repeat what the column shows (the markers, a hero's gold): the
     // next card may cover them.
     card_checks::ExpectFullRow(row, c, [](const engine::Object& part) {
@@ -30,9 +35,9 @@ TEST_P(KardelFullRow, NoCardCoversAnotherCardsNumbersOrMarkers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, KardelFullRow,
-                         ::testing::Values(RowCase{"FullSizePlayer1", 0, 11, false},
-                                           RowCase{"FullSizePlayer2", 4, 11, false},
-                                           RowCase{"WholeDeckPlayer2", 5, 30, true}),
+                         ::testing::Values(RowCase{"FullSizePlayer1", 0, 0}, RowCase{"FullSizePlayer2", 4, 0},
+                                           RowCase{"OneMorePlayer1", 2, 1},
+                                           RowCase{"WholeDeckPlayer2", 5, 19}),
                          card_checks::RowCaseName);
 
 // The bar shows under a 9 at both ends, under a base strength of 9 and on the totals.

@@ -15,23 +15,26 @@ using card_checks::RowCase;
 
 class VeskFullRow : public ::testing::TestWithParam<RowCase> {};
 
-// Twelve cards fit a row at full size, each showing its column; more shrink alike instead of covering it.
+// A row holds twelve cards at full size, each showing its column; more shrink alike instead of covering it.
 TEST_P(VeskFullRow, NoCardCoversAnotherCardsNumbersOrMarkers) {
     const RowCase c = GetParam();
     F f;
-    for (int i = 0; i < c.cards; ++i)
+    engine::Object& row = *f.manager->rows[c.row];
+    f.addCard(c.row, {.base = 6});
+    f.app.frames(1);
+    const int full = card_checks::FullSizeCount(row, row.child(0)->size().x);
+    EXPECT_GE(full, 12) << "twelve cards, a full row of a round, fit at full size";
+    for (int i = 1; i < full + c.beyond; ++i)
         f.addCard(c.row, {.base = 60 + i, .flags = i % 2 ? kEveryMarker & ~F::HERO : kEveryMarker});
     f.score->updateCardsPoints();
     f.app.frames(1);
-    engine::Object& row = *f.manager->rows[c.row];
     card_checks::ExpectFullRow(row, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, VeskFullRow,
-                         ::testing::Values(RowCase{"FullSizePlayer1", 0, 12, false},
-                                           RowCase{"FullSizePlayer2", 4, 12, false},
-                                           RowCase{"OneMorePlayer1", 1, 13, true},
-                                           RowCase{"WholeDeckPlayer2", 5, 30, true}),
+                         ::testing::Values(RowCase{"FullSizePlayer1", 0, 0}, RowCase{"FullSizePlayer2", 4, 0},
+                                           RowCase{"OneMorePlayer1", 1, 1},
+                                           RowCase{"WholeDeckPlayer2", 5, 18}),
                          card_checks::RowCaseName);
 
 TEST(VeskRowScale, RowsThatFitAgainGoBackToFullSize) {

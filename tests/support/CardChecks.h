@@ -9,6 +9,7 @@
 
 #include "design/kit/Widgets.h"
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
@@ -71,23 +72,27 @@ inline void ExpectRowLegible(engine::Object& row, const std::string& what, const
     }
 }
 
-// A row filled with `cards` cards; `scaled` when that is more than the row holds at full size.
+// A row filled with as many cards as it holds at full size and `beyond` more (which draw them smaller).
 struct RowCase {
     const char* name;
     int row;
-    int cards;
-    bool scaled;
+    int beyond;
     friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 };
 inline std::string RowCaseName(const ::testing::TestParamInfo<RowCase>& info) {
     return info.param.name;
 }
 
+// How many cards of `cardWidth` the row holds at full size, each `minStride` after the one before.
+inline int FullSizeCount(engine::Object& row, float cardWidth) {
+    const float stride = row.layoutGroup()->minStride;
+    return static_cast<int>((row.layoutSize().x - cardWidth) / stride) + 1;
+}
+
 // The full row is legible, and its cards are drawn smaller exactly when they do not fit at full size.
 inline void ExpectFullRow(engine::Object& row, const RowCase& c, const Exempt& exempt = {}) {
     ExpectRowLegible(row, c.name, exempt);
-    ASSERT_EQ(row.childCount(), static_cast<size_t>(c.cards));
-    for (auto& card : row.children()) EXPECT_EQ(card->localScale().x < 1, c.scaled) << c.name;
+    for (auto& card : row.children()) EXPECT_EQ(card->localScale().x<1, c.beyond> 0) << c.name;
 }
 
 // The bar that marks a number to be read from one side only, when the label shows it.
