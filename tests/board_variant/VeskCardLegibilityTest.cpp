@@ -23,7 +23,7 @@ TEST_P(VeskFullRow, NoCardCoversAnotherCardsNumbersOrMarkers) {
     f.addCard(c.row, {.base = 6});
     f.app.frames(1);
     const int full = card_checks::FullSizeCount(row, row.child(0)->size().x);
-    EXPECT_GE(full, 12) << "twelve cards, a full row of a round, fit at full size";
+    EXPECT_GE(full, 12) << "twelve cards fit at full size";
     for (int i = 1; i < full + c.beyond; ++i)
         f.addCard(c.row, {.base = 60 + i, .flags = i % 2 ? kEveryMarker & ~F::HERO : kEveryMarker});
     f.score->updateCardsPoints();

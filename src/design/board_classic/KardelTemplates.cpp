@@ -23,7 +23,6 @@ constexpr Vec2 kCardSize{110, 211};
 constexpr Vec2 kPowerBox{cv::numberColumn - 2 * cv::columnInset, 34};
 constexpr Vec2 kPowerAt{cv::columnInset, 2};
 constexpr Vec2 kMarkersAt{cv::columnInset, kPowerAt.y + kPowerBox.y + 1};
-constexpr float kPowerFont = 36;
 // The strength, then two lines of markers, clear of the frame at the card's edge.
 constexpr float kEndHeight = kMarkersAt.y + 2 * cv::lowMarkerCell.y + cv::markerGap + cv::lookFrameWidth + 4;
 constexpr float kBasePowerFont = kit::kMinReadableFont;
@@ -42,7 +41,7 @@ GroupParts BuildGroup(Object& card, const char* name, bool turned) {
     Object& end = cards::End(card, name, kEndHeight, turned);
     GroupParts parts{};
     // The owner's end reads from the card's middle down to its edge, the opponent's likewise once turned.
-    parts.power = &cards::Power(end, cards::InColumn(kPowerAt, kPowerBox, turned), kPowerFont);
+    parts.power = &cards::Power(end, cards::InColumn(kPowerAt, kPowerBox, turned));
     Object& markers = cards::Markers(end, kMarkersAt, cv::lowMarkerCell, 2, turned);
     parts.hand = &cards::Marker(markers, "Hand", "\u221E", cv::bondMarker, cv::lowMarkerCell);
     parts.horn = &cards::Marker(markers, "Horn", "R", cv::doublingMarker, cv::lowMarkerCell);

@@ -35,11 +35,11 @@ kit::Placement InColumn(engine::Vec2 offset, engine::Vec2 size, bool turned) {
     return kit::At({turned ? 1.0f : 0.0f, 0}, size, {turned ? -offset.x : offset.x, offset.y, 0});
 }
 
-engine::Text& Power(engine::Object& end, kit::Placement place, float font) {
+engine::Text& Power(engine::Object& end, kit::Placement place) {
     return kit::Label(end, {.name = "Power",
                             .place = place,
                             .text = "0",
-                            .style = {.fontSize = font, .colour = Konstanty::BLACK, .bold = true}});
+                            .style = {.fontSize = cv::powerFont, .colour = Konstanty::BLACK, .bold = true}});
 }
 
 engine::Object& Markers(engine::Object& end, engine::Vec2 offset, engine::Vec2 cell, int lines, bool turned) {

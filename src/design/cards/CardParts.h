@@ -51,7 +51,7 @@ engine::Object& End(engine::Object& card, std::string name, float height, bool t
 kit::Placement InColumn(engine::Vec2 offset, engine::Vec2 size, bool turned);
 
 // A strength label at the column's head.
-engine::Text& Power(engine::Object& end, kit::Placement place, float font = CardValues::powerFont);
+engine::Text& Power(engine::Object& end, kit::Placement place);
 
 // The column's flag markers: shown markers pack two to a line from the column's side; hidden ones take no
 // room.

@@ -15,8 +15,8 @@ inline constexpr float columnInset = 4;  // from the card's left edge to the col
 inline constexpr float cardCorner = 10;
 inline constexpr float lookFrameWidth = 5;
 
-// A strength at a card's end: two digits fit the box at this font.
-inline constexpr float powerFont = 38;
+// A strength at a card's end: two digits fit the column at this font.
+inline constexpr float powerFont = 36;
 inline constexpr float powerGlyphFont = 32;  // a letter in the strength's place (the variant's demotivation)
 
 // Flag markers, packed two to a line in the column.
