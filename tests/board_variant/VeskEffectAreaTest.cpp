@@ -61,8 +61,7 @@ TEST(VeskEffectArea, EveryEffectOfAFullRowIsInsideItsAreaAndTapsAway) {
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(drawn[i], drawn[j])) << i << " over " << j;
         }
         if (c.count <= 4) {
-            EXPECT_FLOAT_EQ(drawn.back().w, VeskValues::effectCell.x)
-                << "a few effects keep their full size";
+            EXPECT_FLOAT_EQ(drawn.back().w, VeskValues::effectCell.x) << "a few effects keep their full size";
         }
 
         // Each one, wherever it now lies, takes a tap (the driver fails on a covered or missing target).

@@ -2,9 +2,9 @@
 
 #include "board_classic/CardController.h"
 #include "board_classic/KardelManager.h"
-#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "design/board_classic/KardelPageDesign.h"
 #include "design/board_classic/KardelValues.h"
+#include "design/board_variant/VeskBoardActionsDesign.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
