@@ -121,8 +121,8 @@ engine::Template KardelCardTemplate() {
 engine::Template KardelEffectTemplate(KardelEffectKind kind) {
     return [kind] {
         const EffectLook look = LookOf(kind);
-        auto effect = cards::Effect<NewObjectInfo>(KardelValues::effectCell, look.type, look.tile);
-        effect.object->image()->cornerRadius = kEffectTileCorner;
+        auto effect =
+            cards::Effect<NewObjectInfo>(KardelValues::effectCell, look.type, look.tile, kEffectTileCorner);
         kit::Box(
             *effect.object,
             {.name = "Icon", .place = kit::At({0.5f, 0}, kEffectIcon, {0, 14, 0}), .colour = cv::lightText})

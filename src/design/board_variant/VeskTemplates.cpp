@@ -6,7 +6,6 @@
 #include "board_variant/NewObjectInfoVesk.h"
 #include "design/board_variant/VeskValues.h"
 #include "design/cards/CardParts.h"
-#include "engine/Image.h"
 
 namespace cv = CardValues;
 using engine::Color;
@@ -46,9 +45,12 @@ EndParts BuildEnd(Object& card, const char* name, bool turned) {
         end, {.name = "Hero", .place = powerPlace, .colour = kHeroPlate, .corner = kPowerBox.y / 2});
     parts.hero->SetActive(false);
     parts.power = &cards::Power(end, powerPlace);
-    parts.quen = &kit::Box(end, {.name = "Quen", .place = powerPlace, .colour = cv::clear, .corner = 8});
-    parts.quen->image()->outline = kQuenRingColour;
-    parts.quen->image()->outlineWidth = kQuenRing;
+    parts.quen = &kit::Box(end, {.name = "Quen",
+                                 .place = powerPlace,
+                                 .colour = cv::clear,
+                                 .corner = 8,
+                                 .outline = kQuenRingColour,
+                                 .outlineWidth = kQuenRing});
     parts.quen->SetActive(false);
     parts.demotivace =
         &kit::Plate(end,

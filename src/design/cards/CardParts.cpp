@@ -1,7 +1,6 @@
 #include "design/cards/CardParts.h"
 
 #include "common/Konstanty.h"
-#include "engine/Image.h"
 #include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 
@@ -10,12 +9,12 @@ namespace cv = CardValues;
 namespace cards {
 
 engine::Object& Look(engine::Object& card, std::string name, engine::Color colour, bool shown) {
-    engine::Object& look = kit::Box(
-        card,
-        {.name = std::move(name), .place = kit::Filling(), .colour = cv::clear, .corner = cv::cardCorner});
-    engine::Image& frame = *look.image();
-    frame.outline = colour;
-    frame.outlineWidth = cv::lookFrameWidth;
+    engine::Object& look = kit::Box(card, {.name = std::move(name),
+                                           .place = kit::Filling(),
+                                           .colour = cv::clear,
+                                           .corner = cv::cardCorner,
+                                           .outline = colour,
+                                           .outlineWidth = cv::lookFrameWidth});
     look.SetActive(shown);
     return look;
 }

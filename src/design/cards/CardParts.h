@@ -69,12 +69,13 @@ struct NewEffect {
 
 // An effect object of `size` carrying its kind; its tile takes the pointer and a tap takes it off its row.
 template <class Info, class Kind>
-NewEffect<Info> Effect(engine::Vec2 size, Kind type, engine::Color tile) {
+NewEffect<Info> Effect(engine::Vec2 size, Kind type, engine::Color tile,
+                       float corner = CardValues::effectCorner) {
     auto effect = std::make_unique<engine::Object>("Effect");
     effect->SetSize(size);
     auto& info = effect->AddComponent<Info>();
     info.type = type;
-    kit::Paint(*effect, tile, CardValues::effectCorner, true);
+    kit::Paint(*effect, tile, corner, true);
     engine::Ref<Info> self(info);
     effect->AddComponent<engine::Button>([self] {
         if (Info* i = self.get()) i->DestroySelf();

@@ -40,6 +40,9 @@ struct BoxDef {
     Colour colour = Konstanty::BEIGE;
     float corner = 0;
     bool catchesPointer = false;
+    // A frame along the box's edge, drawn over its colour (none while the width is 0).
+    Colour outline = engine::Color{0, 0, 0, 0};
+    float outlineWidth = 0;
 };
 engine::Object& Box(engine::Object& parent, BoxDef def);
 // The box's picture on an object that already exists (a page, a row, a template's root).
