@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Image.h"
@@ -33,6 +34,9 @@ char Turned(char digit) {
 class TurnMark final : public engine::Component {
   public:
     engine::Ref<engine::Object> bar;
+    // What the bar was last placed for: it is placed again only when the number's length or the font changes.
+    std::size_t digits = 0;
+    float font = 0;
 };
 
 // The bar's share of a digit's width, and where it lies below the middle of the line, in font sizes: just
@@ -40,15 +44,17 @@ class TurnMark final : public engine::Component {
 constexpr float kDigitWidth = 0.62f, kBoldDigitWidth = 0.68f;
 constexpr float kBarDrop = 0.40f, kBarThickness = 0.08f;
 
-engine::Object& BarOf(engine::Text& label) {
+TurnMark& MarkOf(engine::Text& label) {
     engine::Object& holder = label.object();
     auto* mark = holder.GetComponent<TurnMark>();
     if (!mark) mark = &holder.AddComponent<TurnMark>();
-    if (engine::Object* bar = mark->bar.get()) return *bar;
-    engine::Object& bar = holder.CreateChild("TurnMark");
-    bar.AddComponent<engine::Image>(label.color, false);
-    mark->bar = engine::Ref<engine::Object>(bar);
-    return bar;
+    if (!mark->bar.get()) {
+        engine::Object& bar = holder.CreateChild("TurnMark");
+        bar.AddComponent<engine::Image>(label.color, false);
+        mark->bar = engine::Ref<engine::Object>(bar);
+        mark->digits = 0;
+    }
+    return *mark;
 }
 
 void PlaceBar(engine::Object& bar, const engine::Text& label, std::size_t digitCount) {
@@ -69,16 +75,18 @@ void PlaceBar(engine::Object& bar, const engine::Text& label, std::size_t digitC
 
 bool NeedsTurnMark(std::string_view digits) {
     if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
-    if (digits.empty()) return false;
-    std::string turned(digits.rbegin(), digits.rend());
-    bool sixOrNine = false;
-    for (char& c : turned) {
-        sixOrNine = sixOrNine || c == '6' || c == '9';
-        c = Turned(c);
-        if (!c) return false;
+    const std::size_t n = digits.size();
+    if (n == 0) return false;
+    bool sixOrNine = false, same = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        // The i-th digit read from the other side is the turned (n - 1 - i)-th.
+        const char turned = Turned(digits[n - 1 - i]);
+        if (!turned) return false;
+        sixOrNine = sixOrNine || digits[i] == '6' || digits[i] == '9';
+        same = same && turned == digits[i];
     }
     if (sixOrNine) return true;
-    return turned != digits && (turned.size() == 1 || turned.front() != '0');
+    return !same && Turned(digits[n - 1]) != '0';
 }
 
 void WriteTurnSafe(engine::Text& label, std::int64_t value) {
@@ -88,19 +96,31 @@ void WriteTurnSafe(engine::Text& label, std::int64_t value) {
 void WriteTurnSafe(engine::Text& label, std::int64_t value, engine::Color colour) {
     char buffer[24];
     const std::string_view text(buffer, std::to_chars(buffer, std::end(buffer), value).ptr - buffer);
-    if (label.text != text) label.text = std::string(text);
-    if (label.color != colour) label.color = colour;
+    const bool textChanged = label.text != text, colourChanged = label.color != colour;
+    if (!textChanged && !colourChanged) return;
+    // The bar is shown exactly while the text needs it, so a label that neither needed nor needs it is left
+    // alone: most numbers never touch the label's object.
+    const bool wasMarked = NeedsTurnMark(label.text.get()), marked = NeedsTurnMark(text);
+    if (textChanged) label.text = std::string(text);
+    if (colourChanged) label.color = colour;
+    if (!wasMarked && !marked) return;
 
-    const bool marked = NeedsTurnMark(text);
     auto* mark = label.object().GetComponent<TurnMark>();
-    engine::Object* shown = mark ? mark->bar.get() : nullptr;
+    engine::Object* made = mark ? mark->bar.get() : nullptr;
+    // A bar comes and goes with the numbers of every recount: it is hidden by its colour, which costs a
+    // redraw only, where hiding the object would make the scene look at its subtree again.
     if (!marked) {
-        if (shown) shown->SetActive(false);
+        if (made)
+            if (engine::Image* image = made->image()) image->color = engine::Color{0, 0, 0, 0};
         return;
     }
-    engine::Object& bar = shown ? *shown : BarOf(label);
-    const std::size_t digitCount = text.size() - (value < 0 ? 1 : 0);
-    PlaceBar(bar, label, digitCount);
+    TurnMark& m = made ? *mark : MarkOf(label);
+    engine::Object& bar = *m.bar.get();
+    const std::size_t digits = text.size() - (value < 0 ? 1 : 0);
+    if (m.digits != digits || m.font != label.fontSize) {
+        PlaceBar(bar, label, digits);
+        m.digits = digits;
+        m.font = label.fontSize;
+    }
     if (engine::Image* image = bar.image()) image->color = colour;
-    bar.SetActive(true);
 }

@@ -19,7 +19,8 @@ class Text;
 // would take for another.
 bool NeedsTurnMark(std::string_view digits);
 
-// Writes `value` to the label as plain decimal text, shows or hides the label's bar to match, and writes
-// only what differs from what the label shows, so that an unchanged number costs no new picture.
+// Writes `value` to the label as plain decimal text, shows the label's bar (its child "TurnMark", drawn in
+// the text's colour) or clears it to transparent, and writes only what differs from what the label shows,
+// so that an unchanged number costs no new picture.
 void WriteTurnSafe(engine::Text& label, std::int64_t value);
 void WriteTurnSafe(engine::Text& label, std::int64_t value, engine::Color colour);

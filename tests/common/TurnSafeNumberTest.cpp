@@ -55,6 +55,7 @@ struct LabelFixture {
         label.object().SetSize({200, 80});
     }
     engine::Object* bar() { return label.object().FindChild("TurnMark"); }
+    bool barShown() { return bar() && bar()->activeSelf() && bar()->image()->color.get().a > 0; }
 };
 
 TEST(TurnSafeNumber, WritesThePlainNumberAndShowsTheBarInTheTextsColour) {
@@ -68,14 +69,14 @@ TEST(TurnSafeNumber, WritesThePlainNumberAndShowsTheBarInTheTextsColour) {
     EXPECT_EQ(f.label.text.get(), "9");
     EXPECT_EQ(f.label.color.get(), red);
     ASSERT_TRUE(f.bar());
-    EXPECT_TRUE(f.bar()->activeSelf());
+    EXPECT_TRUE(f.barShown());
     EXPECT_EQ(f.bar()->image()->color.get(), red);
     const float oneDigit = f.bar()->size().x;
 
     WriteTurnSafe(f.label, 12);
-    EXPECT_FALSE(f.bar()->activeSelf());
+    EXPECT_FALSE(f.barShown());
     WriteTurnSafe(f.label, 69);
-    EXPECT_TRUE(f.bar()->activeSelf());
+    EXPECT_TRUE(f.barShown());
     EXPECT_GT(f.bar()->size().x, oneDigit) << "the bar runs under both digits";
     EXPECT_EQ(f.label.object().childCount(), 1u) << "the label keeps one bar";
 }

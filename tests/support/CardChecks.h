@@ -98,7 +98,7 @@ inline void ExpectFullRow(engine::Object& row, const RowCase& c, const Exempt& e
 // The bar that marks a number to be read from one side only, when the label shows it.
 inline engine::Object* ShownBar(const engine::Text& label) {
     engine::Object* bar = label.object().FindChild("TurnMark");
-    return bar && bar->activeInHierarchy() ? bar : nullptr;
+    return bar && bar->activeInHierarchy() && bar->image()->color.get().a > 0 ? bar : nullptr;
 }
 inline bool Barred(const engine::Text& label) {
     return ShownBar(label) != nullptr;
