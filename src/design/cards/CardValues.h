@@ -31,14 +31,14 @@ inline constexpr float markerFont = kit::kMinReadableFont;
 inline constexpr float effectNameFont = kit::kMinReadableFont;
 inline constexpr float effectCorner = 8;
 
-// Colours (0..1).
+// Colours (0..1). The markers' white glyphs keep a contrast of 4.5:1 or more on them.
 inline constexpr engine::Color cardFace{0.95f, 0.92f, 0.85f, 1};
 inline constexpr engine::Color lookPlayer1{0, 13 / 255.0f, 1, 1};  // the coin toss's colour of player 1
 inline constexpr engine::Color lookPlayer2{237 / 255.0f, 41 / 255.0f, 57 / 255.0f, 1};
 inline constexpr engine::Color bondMarker{0.05f, 0.50f, 0.50f, 1};
-inline constexpr engine::Color doublingMarker{0.85f, 0.55f, 0.05f,
-                                              1};  // the variant's beer, the classic horn
-inline constexpr engine::Color plusMarker{0.10f, 0.55f, 0.15f, 1};
+// The variant's beer, the classic horn.
+inline constexpr engine::Color doublingMarker{0.62f, 0.38f, 0.0f, 1};
+inline constexpr engine::Color plusMarker{0.08f, 0.45f, 0.12f, 1};
 inline constexpr engine::Color lightText{1, 1, 1, 1};
 inline constexpr engine::Color darkText{0.08f, 0.08f, 0.10f, 1};
 inline constexpr engine::Color clear{0, 0, 0, 0};
