@@ -1,9 +1,8 @@
 #include "board_classic/CardController.h"
 
-#include <string>
-
 #include "board_classic/KardelManager.h"
 #include "common/Konstanty.h"
+#include "common/TurnSafeNumber.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 
@@ -25,14 +24,11 @@ void Flip(bool& flag, const engine::Ref<engine::Object>& icon, Color32 whenSet) 
 }
 
 void Write(const engine::Ref<engine::Text>& label, std::int32_t value) {
-    if (engine::Text* t = label.get()) t->text = std::to_string(value);
+    if (engine::Text* t = label.get()) WriteTurnSafe(*t, value);
 }
 
-void WritePower(const engine::Ref<engine::Text>& label, const std::string& text, engine::Color colour) {
-    if (engine::Text* t = label.get()) {
-        t->text = text;
-        t->color = colour;
-    }
+void Write(const engine::Ref<engine::Text>& label, std::int32_t value, engine::Color colour) {
+    if (engine::Text* t = label.get()) WriteTurnSafe(*t, value, colour);
 }
 
 }  // namespace
@@ -74,9 +70,8 @@ void CardController::UpdateCard() {
         colour = Konstanty::SELECTED_GREEN;
     else if (power < basePower)
         colour = Konstanty::RED;
-    const std::string text = std::to_string(power);
-    WritePower(powerLeftText, text, colour.ToColor());
-    WritePower(powerRightText, text, colour.ToColor());
+    Write(powerLeftText, power, colour.ToColor());
+    Write(powerRightText, power, colour.ToColor());
     Show(handLeftGameObject, isHand);
     Show(hornLeftGameObject, isHorn);
     Show(plusLeftGameObject, isPlus);

@@ -4,6 +4,7 @@
 
 #include "board_classic/CardController.h"
 #include "board_classic/NewObjectInfo.h"
+#include "common/TurnSafeNumber.h"
 
 // The classic board's score engine: every recount starts each card from its base strength and applies the
 // rules to all six rows in a fixed order, so nothing carries over from one recount to the next.
@@ -127,7 +128,7 @@ void KardelManager::countPoints() {
     player1 = playerPoints(totals[0], totals[1], totals[2], totals[0] + totals[1] + totals[2]);
     player2 = playerPoints(totals[3], totals[4], totals[5], totals[3] + totals[4] + totals[5]);
     for (size_t i = 0; i < rowsText.size(); ++i)
-        if (engine::Text* label = rowsText[i].get()) label->text = std::to_string(totals[i]);
-    if (engine::Text* label = p1Sum.get()) label->text = std::to_string(player1.sum);
-    if (engine::Text* label = p2Sum.get()) label->text = std::to_string(player2.sum);
+        if (engine::Text* label = rowsText[i].get()) WriteTurnSafe(*label, totals[i]);
+    if (engine::Text* label = p1Sum.get()) WriteTurnSafe(*label, player1.sum);
+    if (engine::Text* label = p2Sum.get()) WriteTurnSafe(*label, player2.sum);
 }

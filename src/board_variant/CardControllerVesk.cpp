@@ -1,11 +1,7 @@
 #include "board_variant/CardControllerVesk.h"
 
-#include <charconv>
-#include <iterator>
-#include <string>
-#include <string_view>
-
 #include "board_variant/VeskManager.h"
+#include "common/TurnSafeNumber.h"
 
 namespace {
 
@@ -36,12 +32,9 @@ void Show(const engine::Ref<engine::Text>& label, bool shown) {
     if (engine::Text* t = label.get()) t->object().SetActive(shown);
 }
 
-void Write(const engine::Ref<engine::Text>& label, std::string_view text, engine::Color color) {
-    engine::Text* t = label.get();
-    if (!t) return;
-    // A label that keeps its text and colour is not written, so it needs no new picture.
-    if (t->text != text) t->text = text;
-    if (t->color != color) t->color = color;
+void Write(const engine::Ref<engine::Text>& label, std::int32_t value, engine::Color color) {
+    // Writes only what differs, so a label that keeps its text and colour needs no new picture.
+    if (engine::Text* t = label.get()) WriteTurnSafe(*t, value, color);
 }
 
 }  // namespace
@@ -74,11 +67,8 @@ void CardControllerVesk::UpdateCard() {
     const bool labelsAsShown =
         shown_ && (before & kPower) && shown_->Sila() == card.Sila() && PowerColor(*shown_) == color;
     if ((parts & kPower) && !labelsAsShown) {
-        char digits[16];
-        const std::string_view text(digits,
-                                    std::to_chars(digits, std::end(digits), card.Sila()).ptr - digits);
-        Write(powerLeftText, text, color);
-        Write(powerRightText, text, color);
+        Write(powerLeftText, card.Sila(), color);
+        Write(powerRightText, card.Sila(), color);
     }
     shown_ = card;
 }

@@ -10,6 +10,7 @@
 #include "board_variant/NewObjectInfoVesk.h"
 #include "board_variant/VeskManager.h"
 #include "board_variant/live_score/BRAXO_API.h"
+#include "common/TurnSafeNumber.h"
 #include "engine/Scene.h"
 
 using toDrop = VeskManager::toDrop;
@@ -48,9 +49,9 @@ void VeskScoreManager::recountBoard() {
     const std::int32_t shown[6] = {player1.row1, player1.row2, player1.row3,
                                    player2.row1, player2.row2, player2.row3};
     for (size_t i = 0; i < rowsText.size(); ++i)
-        if (engine::Text* label = rowsText[i].get()) label->text = std::to_string(shown[i]);
-    if (engine::Text* label = p1Sum.get()) label->text = std::to_string(player1.sum);
-    if (engine::Text* label = p2Sum.get()) label->text = std::to_string(player2.sum);
+        if (engine::Text* label = rowsText[i].get()) WriteTurnSafe(*label, shown[i]);
+    if (engine::Text* label = p1Sum.get()) WriteTurnSafe(*label, player1.sum);
+    if (engine::Text* label = p2Sum.get()) WriteTurnSafe(*label, player2.sum);
 }
 
 void VeskScoreManager::PostScore() {

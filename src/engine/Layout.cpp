@@ -71,12 +71,13 @@ void Fit(Object& o) {
     o.SetSize(size);
 }
 
-void Place(Object& child, float left, float top, Vec2 size) {
+// The child's rectangle from (left, top), drawn at `scale` about its pivot.
+void Place(Object& child, float left, float top, Vec2 size, float scale = 1) {
     child.SetAnchors({0, 0}, {0, 0});
     child.SetSize(size);
     Vec2 pv = child.pivot();
     Vec3 pos = child.localPosition();
-    child.SetLocalPosition({left + pv.x * size.x, top + pv.y * size.y, pos.z});
+    child.SetLocalPosition({left + pv.x * size.x * scale, top + pv.y * size.y * scale, pos.z});
 }
 
 void Arrange(Object& o) {
@@ -101,18 +102,18 @@ void Arrange(Object& o) {
                 break;
             }
             case LayoutAxis::Horizontal: {
-                float widths = 0;
-                for (Object* k : kids) widths += k->size().x;
-                float spacing = g->spacing;
-                if (g->shrinkSpacingToFit && kids.size() > 1 && widths + gaps > iw)
-                    spacing = (iw - widths) / static_cast<float>(kids.size() - 1);
-                float total = widths + (kids.empty() ? 0 : spacing * static_cast<float>(kids.size() - 1));
+                float widths = 0, narrowest = kids.empty() ? 0 : kids.front()->size().x;
+                for (Object* k : kids) widths += k->size().x, narrowest = std::min(narrowest, k->size().x);
+                const RowFit fit = FitRow(*g, widths, narrowest, kids.size(), iw);
+                float total = widths * fit.scale +
+                              (kids.empty() ? 0 : fit.spacing * static_cast<float>(kids.size() - 1));
                 float x = ix + (iw - total) * g->alignment.x;
                 for (Object* k : kids) {
                     Vec2 s = k->size();
                     if (g->controlChildHeight) s.y = ih;
-                    Place(*k, x, iy + (ih - s.y) * g->alignment.y, s);
-                    x += s.x + spacing;
+                    if (g->minStride > 0) k->SetLocalScale({fit.scale, fit.scale, k->localScale().z});
+                    Place(*k, x, iy + (ih - s.y * fit.scale) * g->alignment.y, s, fit.scale);
+                    x += s.x * fit.scale + fit.spacing;
                 }
                 break;
             }

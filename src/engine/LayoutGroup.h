@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Component.h"
 #include "engine/Watched.h"
 
@@ -37,6 +39,19 @@ class LayoutGroup final : public Component {
     // Horizontal only: when the children do not fit, the spacing shrinks (below zero, so they overlap, later
     // ones on top) until they do. A row of many cards stays inside its row.
     Setting<bool> shrinkSpacingToFit{this, false};
+    // With shrinkSpacingToFit: the least distance from one child's left edge to the next one's. The spacing
+    // shrinks no further than this allows; a row that still does not fit scales all its children down alike
+    // (about their pivots), so what each child shows in its first minStride units is never covered. The group
+    // then owns its children's scale (1 whenever they fit). 0 = no limit.
+    Setting<float> minStride{this, 0};
 };
+
+// How a horizontal group fits children of the given total width into its inner width: the spacing it puts
+// between them and the scale it gives them.
+struct RowFit {
+    float spacing = 0;
+    float scale = 1;
+};
+RowFit FitRow(const LayoutGroup& g, float widths, float narrowest, std::size_t count, float innerWidth);
 
 }  // namespace engine

@@ -51,14 +51,9 @@ struct Known {
     std::string shape = "";  // only at this shape; empty: at every shape
 };
 const std::vector<Known> kKnown = {
-    // boardpage (the board pages): effect badges, totals, the halves at 3:4.
-    {Rule::TapSize, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*", "effect badges are 84 x 68"},
-    {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Effects/Effect*/Name", "17-unit names in an 84-wide badge"},
+    // The boards: their totals, and what a 3:4 screen leaves the six rows and the panels over them.
     {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value",
      "a three-digit row total is wider than its plate"},
-    {Rule::TextFit, "Pages/Kardel/CenterPanel/BtnHistorie/Label", "\"Historie\" at 30 in a 108-wide control"},
-    {Rule::Outside, "Pages/*/Player*Rows/*",
-     "six rows do not fit a page 1290 tall: player 1's lower rows lie under the menu bar", "3x4"},
     {Rule::Outside, "Pages/*/HistoryPanel/*", "the history panel is taller than the page", "3x4"},
     {Rule::Outside, "Pages/Vesk/CardEditPanel/*", "the editor's lower controls reach under the menu bar",
      "3x4"},
@@ -66,40 +61,27 @@ const std::vector<Known> kKnown = {
      "six rows in a 1290-tall page leave a row 147 tall: a full row's cards shrink to about 70 x 135", "3x4"},
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Effects/Effect/Name",
      "on a short row the classic effect's name slides off its tile onto the light card face", "3x4"},
-    // cards (legible cards): numbers and marks on the card face.
-    {Rule::TextFit, "Pages/Vesk/Player*Rows/Row*/Cards/Card*/End*/Power",
-     "two digits at 50 on a 64-wide end"},
+    // The cards: numbers and marks on the card face.
     {Rule::Contrast, "Pages/*/Player*Rows/Row*/Cards/Card*/Power",
      "SELECTED_GREEN, GOLD and RED strengths (palette) on the light face: 1.5-1.8:1, they need a plate"},
-    {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/Base/Flags/*/Glyph",
+    {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/Base/Flags/*/Text",
      "white marks on the set flags' SELECTED_GREEN and GOLD (palette): dark ink gives 11.5:1 and 9.9:1"},
-    // aids (match aids and the effects tray).
+    // The classic card's ends in its 211-unit height: the check counts a text's whole line (31 units at 26,
+    // 42 at 36) where the single glyphs and digits drawn there stand about 19 and 27 tall.
+    {Rule::TextFit, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/*/Markers/*/Text",
+     "26-unit markers in 22-tall cells (glyphs about 19 tall)"},
+    {Rule::TextFit, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/*/Power", "36-unit strength in a 34-tall box"},
+    {Rule::TextFit, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/Base/Flags/*/Text",
+     "26-unit flag glyphs in 26-tall cells, on the shrunk cards of a short row", "3x4"},
+    {Rule::TextOverlap, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/*/Markers/*/Text",
+     "the marker's and the strength's whole lines touch; their glyphs do not"},
+    // The chess clock and the effects tray.
     {Rule::TextOverlap, "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player*/Time",
      "the running half's grown time runs into the other half's"},
-    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/Hint",
-     "the open tray's hint lies over the totals and the cards"},
     {Rule::TextOverlap, "Pages/Vesk/EffectsTray/SipkaVpravo/Text",
      "the arrow lies over the last item's glyph"},
     {Rule::TextFit, "Pages/Vesk/EffectsTray/TrayContent/Sezehnuti*/Glyph",
      "two lines of glyph in a 120-tall label"},
-    {Rule::Reach, "Pages/Vesk/CountdownPanel/Box/BtnDone",
-     "the countdown's lower box lies under the menu bar", "3x4"},
-    {Rule::Outside, "Pages/Vesk/CountdownPanel/*", "the two countdown boxes reach past the page's ends",
-     "3x4"},
-    {Rule::Outside, "Pages/*/CoinPanel/Title", "the coin panel's title stands above the screen", "3x4"},
-    // shell: the menu bar, the settings rows, the texts above the version line.
-    {Rule::TextFit, "MenuBar/BtnNastaveni/Text", "\"Nastavení\" at 25 in a 116-wide button"},
-    {Rule::TextOverlap, "Pages/Nastaveni/*Value", "a slider's value is written over its caption"},
-    {Rule::TextOverlap, "Pages/*/VersionText", "the version line runs into the page's last text", "3x4"},
-    {Rule::TextOverlap, "Pages/Patches/NotesView/Container/Patch/Text", "the notes start under the title",
-     "3x4"},
-    {Rule::Outside, "Pages/Home/Intro/*", "the introduction runs past the page's end", "3x4"},
-    // newpages: the tournament's screens keep the 9:16 page's height.
-    {Rule::Outside, "Pages/Turnaj/*", "the lower controls of the set-up screens reach under the menu bar",
-     "3x4"},
-    // matchrecord: the faction choice.
-    {Rule::Contrast, "Pages/Vesk/PanelVyberFrakce/VyberFrakce*/BtnZA/Label",
-     "white on FRACTION_ZA (palette) is 4.3:1; dark ink gives 4.9:1"},
     // The palette fixes the nick field's placeholder at half-transparent grey: 2.9:1 on the white field. The
     // prompt above the field says what to type.
     {Rule::Contrast, "Pages/Turnaj/EnterPlayerName/NameInput/Placeholder", "PLACEHOLDER_DEFAULT is fixed"},

@@ -4,6 +4,7 @@
 
 #include "design/board/BoardHalfLayout.h"
 #include "design/board/BoardValues.h"
+#include "design/cards/CardValues.h"
 #include "design/kit/Widgets.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
@@ -45,6 +46,7 @@ RowParts BuildRow(Object& half, int index, const BoardPageDef& def) {
     auto& line = cards.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
     line.spacing = v::cardSpacing;
     line.shrinkSpacingToFit = true;
+    line.minStride = CardValues::numberColumn;  // cards overlap only where no number is
     line.alignment = {0, 0.5f};
     row.cards = &cards;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board_classic/KardelManager.h"
+#include "design/cards/CardValues.h"  // the rows of cards step by its numberColumn at least
 #include "engine/Object.h"
 
 enum class KardelEffectKind { Frost, Fog, Rain, Horn };

@@ -1,112 +1,81 @@
 #include "design/board_variant/VeskTemplates.h"
 
-#include <memory>
 #include <string>
 
 #include "board_variant/CardControllerVesk.h"
 #include "board_variant/NewObjectInfoVesk.h"
 #include "design/board_variant/VeskValues.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/LayoutGroup.h"
-#include "engine/Text.h"
+#include "design/cards/CardParts.h"
 
-namespace v = VeskValues;
+namespace cv = CardValues;
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
 namespace {
 
-constexpr Color kDarkText{0.08f, 0.08f, 0.10f, 1};
-constexpr Color kLightText{1, 1, 1, 1};
-constexpr Color kClear{0, 0, 0, 0};
+// A variant card: 112 x 214, each end one half of it.
+constexpr Vec2 kCardSize = VeskValues::cardSize;
+constexpr float kEndHeight = kCardSize.y / 2;
+constexpr Vec2 kPowerBox{cv::numberColumn - 2 * cv::columnInset, 40};
+constexpr Vec2 kPowerAt{cv::columnInset, 6};
+constexpr Vec2 kMarkersAt{cv::columnInset, kPowerAt.y + kPowerBox.y + 2};
+constexpr float kMiddleBand = 8;
+constexpr float kQuenRing = 4;
+constexpr float kEffectRuleFont = 30;
 
-engine::Image& Decoration(Object& o, Color color, float corner = 0) {
-    auto& img = o.AddComponent<engine::Image>(color, false);
-    img.cornerRadius = corner;
-    return img;
-}
-
-engine::Text& Label(Object& o, std::string text, float font, Color color, bool bold = true) {
-    auto& t = o.AddComponent<engine::Text>(std::move(text), font, color);
-    t.bold = bold;
-    t.wrap = false;
-    return t;
-}
-
-// Places o by a corner of its parent: mirrored ends anchor to the top-right instead of the top-left.
-void PlaceAtCorner(Object& o, Vec2 offset, Vec2 size, bool fromRight) {
-    o.SetAnchors({fromRight ? 1.0f : 0.0f, 0}, {fromRight ? 1.0f : 0.0f, 0});
-    o.SetPivot({fromRight ? 1.0f : 0.0f, 0});
-    o.SetLocalPosition({fromRight ? -offset.x : offset.x, offset.y, 0});
-    o.SetSize(size);
-}
+constexpr Color kHeroPlate{0.45f, 0.30f, 0.05f, 1};
+constexpr Color kDemotivacePlate{0.35f, 0.12f, 0.47f, 1};
+constexpr Color kImmunityMarker{0.20f, 0.45f, 0.80f, 1};
+constexpr Color kQuenRingColour{0.55f, 0.20f, 0.65f, 1};
 
 struct EndParts {
     engine::Text* power;
     Object *demotivace, *hand, *horn, *plus, *immunity, *hero, *quen;
 };
 
-Object& Badge(Object& badges, const char* name, const char* glyph, Color color) {
-    Object& b = badges.CreateChild(name);
-    b.SetSize(v::badgeSize);
-    Decoration(b, color, 5);
-    Label(b.CreateChild("Glyph"), glyph, v::badgeFont, kLightText).object().Stretch();
-    b.SetActive(false);
-    return b;
-}
-
-// One end of a card. The second end is turned half round for the opponent; its content keeps to the
-// card's screen-left side as well, which stays in view when the next card overlaps this one.
-EndParts BuildEnd(Object& card, const char* name, bool second) {
-    Object& end = card.CreateChild(name);
-    end.SetAnchors({0, second ? 0.0f : 0.5f}, {1, second ? 0.5f : 1.0f});
-    end.SetSize({0, 0});
-    if (second) end.SetLocalRotation({0, 0, 180});
+// One end of a card, in the number column: the strength (on the hero's plate, inside Quen's ring) and under
+// it the markers of the other flags. A demotivated card shows its letter in the strength's place.
+EndParts BuildEnd(Object& card, const char* name, bool turned) {
+    Object& end = cards::End(card, name, kEndHeight, turned);
+    const kit::Placement powerPlace = cards::InColumn(kPowerAt, kPowerBox, turned);
 
     EndParts parts{};
-    const Vec2 at{6, 6};
-    parts.hero = &end.CreateChild("Hero");
-    PlaceAtCorner(*parts.hero, at, v::powerBox, second);
-    Decoration(*parts.hero, v::heroPlate, v::powerBox.y / 2);
+    parts.hero = &kit::Box(
+        end, {.name = "Hero", .place = powerPlace, .colour = kHeroPlate, .corner = kPowerBox.y / 2});
     parts.hero->SetActive(false);
+    parts.power = &cards::Power(end, powerPlace);
+    parts.quen = &kit::Box(end, {.name = "Quen",
+                                 .place = powerPlace,
+                                 .colour = cv::clear,
+                                 .corner = 8,
+                                 .outline = kQuenRingColour,
+                                 .outlineWidth = kQuenRing});
+    parts.quen->SetActive(false);
+    parts.demotivace =
+        &kit::Plate(end,
+                    {.name = "Demotivace",
+                     .place = powerPlace,
+                     .text = "D",
+                     .colour = kDemotivacePlate,
+                     .corner = 8,
+                     .textStyle = {.fontSize = cv::powerGlyphFont, .colour = cv::lightText, .bold = true},
+                     .startsHidden = true})
+             .object;
 
-    Object& power = end.CreateChild("Power");
-    PlaceAtCorner(power, at, v::powerBox, second);
-    parts.power = &Label(power, "0", v::powerFont, Konstanty::BLACK.ToColor());
-
-    parts.demotivace = &end.CreateChild("Demotivace");
-    PlaceAtCorner(*parts.demotivace, at, v::powerBox, second);
-    Decoration(*parts.demotivace, v::demotivacePlate, 8);
-    Label(parts.demotivace->CreateChild("Glyph"), "D", v::powerFont * 0.8f, kLightText).object().Stretch();
-    parts.demotivace->SetActive(false);
-
-    // Shown markers pack towards the strength; hidden ones take no room.
-    Object& badges = end.CreateChild("Markers");
-    PlaceAtCorner(badges, {4, at.y + v::powerBox.y + 4}, {v::cardSize.x - 8, v::badgeSize.y}, second);
-    auto& row = badges.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Horizontal);
-    row.spacing = v::badgeGap;
-    row.alignment = {second ? 1.0f : 0.0f, 0.5f};
-    parts.hand = &Badge(badges, "Hand", "\u221E", v::bondBadge);
-    parts.horn = &Badge(badges, "Horn", "P", v::beerBadge);
-    parts.plus = &Badge(badges, "Plus", "+", v::plusBadge);
-    parts.immunity = &Badge(badges, "Immunity", "I", v::immunityBadge);
-    parts.quen = &Badge(badges, "Quen", "Q", v::quenBadge);
+    Object& markers = cards::Markers(end, kMarkersAt, cv::markerCell, 2, turned);
+    parts.hand = &cards::Marker(markers, "Hand", "\u221E", cv::bondMarker);
+    parts.horn = &cards::Marker(markers, "Horn", "P", cv::doublingMarker);
+    parts.plus = &cards::Marker(markers, "Plus", "+", cv::plusMarker);
+    parts.immunity = &cards::Marker(markers, "Immunity", "I", kImmunityMarker);
     return parts;
 }
 
-Object& BuildLook(Object& card, const char* name, Color color, bool shown) {
-    Object& look = card.CreateChild(name);
-    look.Stretch();
-    auto& frame = Decoration(look, kClear, v::cardCorner);
-    frame.outline = color;
-    frame.outlineWidth = v::lookFrameWidth;
-    Object& band = look.CreateChild("Band");
-    band.SetAnchors({0, 0.5f}, {1, 0.5f});
-    band.SetSize({0, 8});
-    Decoration(band, color);
-    look.SetActive(shown);
+Object& BuildLook(Object& card, const char* name, Color colour, bool shown) {
+    Object& look = cards::Look(card, name, colour, shown);
+    kit::Box(look, {.name = "Band",
+                    .place = {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, kMiddleBand}},
+                    .colour = colour});
     return look;
 }
 
@@ -120,27 +89,28 @@ struct EffectLook {
 
 EffectLook LookOf(VeskEffectKind kind) {
     using T = VeskManager::toDrop;
+    const Color dark = cv::darkText, light = cv::lightText;
     switch (kind) {
         case VeskEffectKind::Frost:
-            return {T::FRFORA, "MRÁZ", "\u21921", {0.70f, 0.88f, 1.0f, 1}, kDarkText};
+            return {T::FRFORA, "MRÁZ", "\u21921", {0.70f, 0.88f, 1.0f, 1}, dark};
         case VeskEffectKind::Fog:
-            return {T::FRFORA, "MLHA", "\u21921", {0.62f, 0.64f, 0.68f, 1}, kDarkText};
+            return {T::FRFORA, "MLHA", "\u21921", {0.62f, 0.64f, 0.68f, 1}, dark};
         case VeskEffectKind::Rain:
-            return {T::FRFORA, "DÉŠŤ", "\u21921", {0.20f, 0.40f, 0.80f, 1}, kLightText};
+            return {T::FRFORA, "DÉŠŤ", "\u21921", {0.20f, 0.40f, 0.80f, 1}, light};
         case VeskEffectKind::Lezak:
-            return {T::LEZAK, "LEŽÁK", "\u00D72", {0.90f, 0.62f, 0.10f, 1}, kDarkText};
+            return {T::LEZAK, "LEŽÁK", "\u00D72", {0.90f, 0.62f, 0.10f, 1}, dark};
         case VeskEffectKind::Rozbresk:
-            return {T::ROZBRESK, "ROZBŘESK", "+1", {1.0f, 0.85f, 0.55f, 1}, kDarkText};
+            return {T::ROZBRESK, "ROZBŘ.", "+1", {1.0f, 0.85f, 0.55f, 1}, dark};
         case VeskEffectKind::DablovaPecka:
-            return {T::DABLOVA_PECKA, "PEČKA", "\u00BD", {0.45f, 0.08f, 0.18f, 1}, kLightText};
+            return {T::DABLOVA_PECKA, "PEČKA", "\u00BD", {0.45f, 0.08f, 0.18f, 1}, light};
         case VeskEffectKind::Hrom:
-            return {T::HROM, "HROM", "+\u03A3", {0.30f, 0.25f, 0.55f, 1}, kLightText};
+            return {T::HROM, "HROM", "+\u03A3", {0.30f, 0.25f, 0.55f, 1}, light};
         case VeskEffectKind::Yrden:
-            return {T::YRDEN, "YRDEN", "\u22121", {0.62f, 0.22f, 0.72f, 1}, kLightText};
+            return {T::YRDEN, "YRDEN", "\u22121", {0.62f, 0.22f, 0.72f, 1}, light};
         case VeskEffectKind::KrvavyMesic:
-            return {T::KRVAVY_MESIC, "K. MĚSÍC", "\u25CF", {0.55f, 0.0f, 0.0f, 1}, kLightText};
+            return {T::KRVAVY_MESIC, "MĚSÍC", "\u25CF", {0.55f, 0.0f, 0.0f, 1}, light};
     }
-    return {T::NOTHINK, "", "", kClear, kDarkText};
+    return {T::NOTHINK, "", "", cv::clear, dark};
 }
 
 }  // namespace
@@ -151,19 +121,9 @@ VeskManager::toDrop VeskEffectType(VeskEffectKind kind) {
 
 engine::Template VeskCardTemplate() {
     return [] {
-        auto card = std::make_unique<Object>("Card");
-        card->SetSize(v::cardSize);
-        // The controller comes first: the score engine looks it up on every card of every recount.
-        auto& controller = card->AddComponent<CardControllerVesk>();
-        auto& face = card->AddComponent<engine::Image>(v::cardFace, true);
-        face.cornerRadius = v::cardCorner;
-        engine::Ref<CardControllerVesk> self(controller);
-        card->AddComponent<engine::Button>([self] {
-            if (CardControllerVesk* c = self.get()) c->OpenEdit();
-        });
-
-        controller.looks.emplace_back(BuildLook(*card, "Look0", v::lookPlayer1, true));
-        controller.looks.emplace_back(BuildLook(*card, "Look1", v::lookPlayer2, false));
+        auto [card, controller] = cards::Card<CardControllerVesk>(kCardSize);
+        controller.looks.emplace_back(BuildLook(*card, "Look0", cv::lookPlayer1, true));
+        controller.looks.emplace_back(BuildLook(*card, "Look1", cv::lookPlayer2, false));
 
         EndParts first = BuildEnd(*card, "End1", false);
         controller.powerLeftText = first.power;
@@ -184,32 +144,22 @@ engine::Template VeskCardTemplate() {
         controller.immunityRightGameObject = second.immunity;
         controller.heroRightGameObject = second.hero;
         controller.quenRightGameObject = second.quen;
-        return card;
+        return std::move(card);
     };
 }
 
 engine::Template VeskEffectTemplate(VeskEffectKind kind) {
     return [kind] {
         const EffectLook look = LookOf(kind);
-        auto effect = std::make_unique<Object>("Effect");
-        effect->SetSize(v::effectCell);
-        auto& info = effect->AddComponent<NewObjectInfoVesk>();
-        info.type = look.type;
-        auto& tile = effect->AddComponent<engine::Image>(look.background, true);
-        tile.cornerRadius = 8;
-        engine::Ref<NewObjectInfoVesk> self(info);
-        effect->AddComponent<engine::Button>([self] {
-            if (NewObjectInfoVesk* i = self.get()) i->DestroySelf();
-        });
-
-        Object& rule = effect->CreateChild("Rule");
-        rule.SetAnchors({0, 0}, {1, 0.6f});
-        rule.SetSize({0, 0});
-        Label(rule, look.rule, v::effectRuleFont, look.text);
-        Object& name = effect->CreateChild("Name");
-        name.SetAnchors({0, 0.6f}, {1, 1});
-        name.SetSize({0, 0});
-        Label(name, look.name, v::effectNameFont, look.text);
-        return effect;
+        auto effect = cards::Effect<NewObjectInfoVesk>(VeskValues::effectCell, look.type, look.background);
+        // The rule above, the name below.
+        kit::Label(*effect.object,
+                   {.name = "Rule",
+                    .place = {.anchorMin = {0, 0}, .anchorMax = {1, 0.55f}, .size = {0, 0}},
+                    .text = look.rule,
+                    .style = {.fontSize = kEffectRuleFont, .colour = look.text, .bold = true}});
+        cards::EffectName(*effect.object, {.anchorMin = {0, 0.55f}, .anchorMax = {1, 1}, .size = {0, 0}},
+                          look.name, look.text);
+        return std::move(effect.object);
     };
 }

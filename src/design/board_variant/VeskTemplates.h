@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board_variant/VeskManager.h"
+#include "design/cards/CardValues.h"  // the rows of cards step by its numberColumn at least
 #include "engine/Object.h"
 
 // The kinds of effect object, each with a template of its own; the three weathers all carry FRFORA.

@@ -31,7 +31,11 @@ engine::Image& Paint(engine::Object& object, Colour colour, float corner, bool c
 engine::Object& Box(engine::Object& parent, BoxDef def) {
     engine::Object& o = parent.CreateChild(std::move(def.name));
     Apply(o, def.place);
-    Paint(o, def.colour, def.corner, def.catchesPointer);
+    engine::Image& image = Paint(o, def.colour, def.corner, def.catchesPointer);
+    if (def.outlineWidth > 0) {
+        image.outline = def.outline.value;
+        image.outlineWidth = def.outlineWidth;
+    }
     return o;
 }
 

@@ -24,6 +24,10 @@ namespace kit {
 // A button's caption (and a plate's text) is always this child.
 inline constexpr const char* kCaptionChild = "Text";
 
+// The smallest font of anything a player has to read at the table (a card's markers, an effect's name): no
+// smaller than the smallest text the boards show elsewhere (a card's base strength, the tray's caption).
+inline constexpr float kMinReadableFont = 26;
+
 // A colour given either as the palette's bytes or as the engine's fractions.
 struct Colour {
     engine::Color value;
@@ -41,6 +45,9 @@ struct BoxDef {
     Colour colour = Konstanty::BEIGE;
     float corner = 0;
     bool catchesPointer = false;
+    // A frame along the box's edge, drawn over its colour (none while the width is 0).
+    Colour outline = engine::Color{0, 0, 0, 0};
+    float outlineWidth = 0;
 };
 engine::Object& Box(engine::Object& parent, BoxDef def);
 // The box's picture on an object that already exists (a page, a row, a template's root).
