@@ -33,4 +33,3 @@ CardEditControllerVesk& BuildVeskEditor(engine::Object& parent, engine::Ref<Vesk
 // The effects tray ("EffectsTray", hidden) with one draggable item per kind, and the control that opens it
 // ("BtnEfekty"). Fills the last-played-card fields of `manager` from the tray's last-card item.
 engine::Object& BuildVeskTray(engine::Object& parent, VeskManager& manager);
-

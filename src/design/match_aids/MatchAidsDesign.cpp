@@ -185,14 +185,13 @@ TimerBetwennRoundsController& BuildRoundCountdown(Object& veskPage) {
 
 // White reads on the blue face only: the red one takes black (5:1 against 4.2:1).
 Object& BuildCoinFace(Object& coin, const char* name, Color32 colour, const char* caption, Color32 ink) {
-    kit::PlateParts face =
-        kit::Plate(coin, {.name = name,
-                          .place = kit::Filling(),
-                          .text = caption,
-                          .colour = colour,
-                          .corner = 240,
-                          .textStyle = {.fontSize = 110, .colour = ink, .bold = true},
-                          .startsHidden = true});
+    kit::PlateParts face = kit::Plate(coin, {.name = name,
+                                             .place = kit::Filling(),
+                                             .text = caption,
+                                             .colour = colour,
+                                             .corner = 240,
+                                             .textStyle = {.fontSize = 110, .colour = ink, .bold = true},
+                                             .startsHidden = true});
     face.object.image()->outline = kit::Colour(Konstanty::GOLD).value;
     face.object.image()->outlineWidth = 14;
     return face.object;
