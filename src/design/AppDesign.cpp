@@ -32,9 +32,9 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     }
     using Pages = MenuManager::Pages;
     HomePageParts home = BuildHomePage(shell.page(Pages::Home), shell);
-    TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), slots);
-    RoundRobinPage roundRobin =
-        BuildRoundRobinPage(shell.page(Pages::Turnaj), slots[Slot::TurnajManagerUnused], config.dataDir);
+    TurnajPage turnaj = BuildTurnajPage(shell.page(Pages::Turnaj), slots, shellControllers.menu);
+    RoundRobinPage roundRobin = BuildRoundRobinPage(
+        shell.page(Pages::Turnaj), slots[Slot::TurnajManagerUnused], config.dataDir, shellControllers.menu);
     // The table is reached from the set-up's first screen, not over every screen of the set-up.
     PlaceInEntrySlot(turnaj, *roundRobin.openButton);
 

@@ -29,12 +29,11 @@ std::function<void()> On(TurnajManagerUnused& manager, F call) {
     };
 }
 
-// The menu is built after the pages: the handlers reach it through its instance when they are pressed.
-void ShowTurnajConfirmation() {
-    if (MenuManager::instance) MenuManager::instance->ShowTurnajConfirmation();
-}
-void HideTurnajConfirmation() {
-    if (MenuManager::instance) MenuManager::instance->HideTurnajConfirmation();
+// The new-tournament question is shown and hidden by the menu, which keeps it apart from the page switches.
+std::function<void()> OnMenu(Ref<MenuManager> menu, void (MenuManager::*call)()) {
+    return [menu, call] {
+        if (menu) ((*menu).*call)();
+    };
 }
 
 // A panel over the whole parent, hidden until its controller shows it, with its rounded box in the middle.
@@ -194,7 +193,8 @@ void BuildPointsEdit(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m
     page.pointsEdit = &p.overlay;
 }
 
-void BuildConfirmation(Object& turnajPage, RoundRobinPage& page, TurnajManagerUnused& m) {
+void BuildConfirmation(Object& turnajPage, RoundRobinPage& page, TurnajManagerUnused& m,
+                       Ref<MenuManager> menu) {
     PanelParts p = Panel(turnajPage, "TurnajConfirmation", {960, 640});
     kit::Label(p.box, {.name = "Otazka",
                        .place = kit::Centred({860, 300}, {0, -130, 0}),
@@ -214,14 +214,14 @@ void BuildConfirmation(Object& turnajPage, RoundRobinPage& page, TurnajManagerUn
     kit::Button(p.box, {.name = "BtnNe",
                         .place = kit::Centred(kPanelButton, {220, 170, 0}),
                         .caption = "Ponechat",
-                        .onClick = HideTurnajConfirmation,
+                        .onClick = OnMenu(menu, &MenuManager::HideTurnajConfirmation),
                         .colour = V::cancelColour,
                         .captionStyle = kCaption});
     page.turnajConfirmation = &p.overlay;
 }
 
 // The title and the three buttons over the table.
-void BuildPanelHead(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m) {
+void BuildPanelHead(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m, Ref<MenuManager> menu) {
     kit::Label(panel, {.name = "Title",
                        .place = kit::At({0.5f, 0}, {1000, 100}, {0, 30, 0}),
                        .text = "Každý s každým",
@@ -235,13 +235,14 @@ void BuildPanelHead(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m)
                                                 .colour = V::actionColour,
                                                 .captionStyle = kCaption})
                                 .object;
-    page.newTournamentButton = &kit::Button(panel, {.name = "BtnNovyTurnaj",
-                                                    .place = kit::At({0.5f, 0}, {330, 130}, {35, top, 0}),
-                                                    .caption = "Nový turnaj",
-                                                    .onClick = ShowTurnajConfirmation,
-                                                    .colour = V::dangerColour,
-                                                    .captionStyle = kCaption})
-                                    .object;
+    page.newTournamentButton =
+        &kit::Button(panel, {.name = "BtnNovyTurnaj",
+                             .place = kit::At({0.5f, 0}, {330, 130}, {35, top, 0}),
+                             .caption = "Nový turnaj",
+                             .onClick = OnMenu(menu, &MenuManager::ShowTurnajConfirmation),
+                             .colour = V::dangerColour,
+                             .captionStyle = kCaption})
+             .object;
     page.closeButton = &kit::Button(panel, {.name = "BtnZpet",
                                             .place = kit::At({0.5f, 0}, {260, 130}, {370, top, 0}),
                                             .caption = "Zpět",
@@ -257,7 +258,7 @@ void BuildPanelHead(Object& panel, RoundRobinPage& page, TurnajManagerUnused& m)
 }  // namespace
 
 RoundRobinPage BuildRoundRobinPage(Object& turnajPage, Object& controllerSlot,
-                                   const std::filesystem::path& dataDir) {
+                                   const std::filesystem::path& dataDir, Ref<MenuManager> menu) {
     RoundRobinPage page;
     auto& manager = controllerSlot.AddComponent<TurnajManagerUnused>();
     manager.dataDir = dataDir;
@@ -280,12 +281,12 @@ RoundRobinPage BuildRoundRobinPage(Object& turnajPage, Object& controllerSlot,
                                                 .captionStyle = kCaption})
                            .object;
     page.openButton->SetSiblingIndex(panel.siblingIndex());  // under the panel when it is open
-    BuildPanelHead(panel, page, manager);
+    BuildPanelHead(panel, page, manager, menu);
     BuildTable(panel, page);
     BuildNewPlayerEdit(panel, page, manager);
     BuildPlayerEdit(panel, page, manager);
     BuildPointsEdit(panel, page, manager);
-    BuildConfirmation(turnajPage, page, manager);
+    BuildConfirmation(turnajPage, page, manager, menu);
 
     manager.container = *page.container;
     manager.playerEdit = *page.playerEdit;

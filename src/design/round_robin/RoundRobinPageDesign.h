@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/TextInput.h"
+#include "shell/MenuManager.h"
 #include "tournament/TurnajManagerUnused.h"
 
 // What the round-robin page's builder made. The table is a panel over the tournament page, opened from a
@@ -34,6 +36,7 @@ struct RoundRobinPage {
 };
 
 // Builds the table's panel, its three editing panels and the new-tournament question on the tournament
-// page, and the table's controller on its slot, keeping its file in dataDir.
+// page, and the table's controller on its slot, keeping its file in dataDir. The new-tournament question is
+// shown and hidden through `menu` (none in a page built on its own).
 RoundRobinPage BuildRoundRobinPage(engine::Object& turnajPage, engine::Object& controllerSlot,
-                                   const std::filesystem::path& dataDir);
+                                   const std::filesystem::path& dataDir, engine::Ref<MenuManager> menu = {});

@@ -8,7 +8,6 @@
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
-#include "match_aids/CoinFlipManager.h"
 #include "shell/CustomChangesManager.h"
 #include "shell/TestManager.h"
 #include "shell/TestovaniManager.h"
@@ -65,12 +64,6 @@ void BindShellControllers(const ShellDesign& shell, const ShellControllers& cont
                           const ShellParts& parts, VeskManager& vesk) {
     const ControllerSlots& slots = shell.slots;
     NastaveniManager& settings = controllers.settings;
-    if (!settings.coinFlipController)
-        settings.coinFlipController =
-            shell.page(MenuManager::Pages::Vesk).GetComponentInChildren<CoinFlipManager>(true);
-    if (!settings.coinFlipControllerKardel)
-        settings.coinFlipControllerKardel =
-            shell.page(MenuManager::Pages::Kardel).GetComponentInChildren<CoinFlipManager>(true);
     settings.backgroundSlider = parts.settings.backgroundSlider;
     settings.background = parts.background.picture;
     settings.backgrounds = ShellBackgrounds();

@@ -119,7 +119,7 @@ void BuildDeckScreen(Object& page, TurnajManager& m) {
                  Call(m, [](TurnajManager& t) { t.OnClickDeckCreationCompleted(); }));
 }
 
-void BuildGameScreen(Object& page, TurnajManager& m) {
+void BuildGameScreen(Object& page, TurnajManager& m, Ref<MenuManager> menu) {
     Object& s = Screen(page, "Game");
     m.GameScreen = s;
     auto& view = s.AddComponent<TurnajGameScreen>();
@@ -142,15 +142,14 @@ void BuildGameScreen(Object& page, TurnajManager& m) {
                               .style = lineStyle});
     }
     m.gameScreenView = view;
-    ActionButton(s, "BtnOpenBoard", "Hrát na desce Vesk", kit::Centred(actionSize), [] {
-        // The menu is built after the pages: it is reached through its instance when the button is pressed.
-        if (MenuManager::instance) MenuManager::instance->BtnChangePage(MenuManager::Pages::Vesk);
+    ActionButton(s, "BtnOpenBoard", "Hrát na desce Vesk", kit::Centred(actionSize), [menu] {
+        if (menu) menu->BtnChangePage(MenuManager::Pages::Vesk);
     });
 }
 
 }  // namespace
 
-TurnajPage BuildTurnajPage(Object& page, const ControllerSlots& slots) {
+TurnajPage BuildTurnajPage(Object& page, const ControllerSlots& slots, Ref<MenuManager> menu) {
     TournamentPictures::Register();
     slots[Slot::TurnajDataManager].AddComponent<TurnajDataManager>();
     TurnajManager& m = slots[Slot::TurnajManager].AddComponent<TurnajManager>();
@@ -164,7 +163,7 @@ TurnajPage BuildTurnajPage(Object& page, const ControllerSlots& slots) {
     BuildPickScreen(page, m);
     BuildSummaryScreen(page, m);
     BuildDeckScreen(page, m);
-    BuildGameScreen(page, m);
+    BuildGameScreen(page, m, menu);
     return {m, *m.newTournamentConfirmationScreen, slot};
 }
 

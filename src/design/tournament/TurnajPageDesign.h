@@ -2,6 +2,8 @@
 
 #include "design/ControllerSlots.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
+#include "shell/MenuManager.h"
 
 class TurnajManager;
 
@@ -15,7 +17,9 @@ struct TurnajPage {
 };
 
 // The tournament page: its nine set-up screens, one shown at a time, driven by TurnajManager on its slot.
-TurnajPage BuildTurnajPage(engine::Object& page, const ControllerSlots& slots);
+// The button to the board switches pages through `menu` (none in a page built on its own).
+TurnajPage BuildTurnajPage(engine::Object& page, const ControllerSlots& slots,
+                           engine::Ref<MenuManager> menu = {});
 
 // Moves `entry`, built elsewhere for this page, into the entry slot and makes it fill the slot.
 void PlaceInEntrySlot(const TurnajPage& page, engine::Object& entry);
