@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "backend/sdl/Fonts.h"
+#include "common/ColourContrast.h"
 #include "design/AppDesign.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "shell/NastaveniManager.h"
 #include "shell/NoticeBoard.h"
-#include "support/Contrast.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(HomeNotice, ReadableOnEveryBackground) {
         engine::Color text = panel.child(0)->GetComponent<engine::Text>()->color;
         EXPECT_EQ(fill.a, 1) << "background " << b;
         EXPECT_EQ(text.a, 1) << "background " << b;
-        EXPECT_GE(Contrast(fill, text), 4.5) << "background " << b;
+        EXPECT_GE(ContrastRatio(fill, text), 4.5) << "background " << b;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "backend/sdl/Fonts.h"
 #include "backend/sdl/RenderMath.h"
+#include "common/ColourContrast.h"
 #include "design/AppDesign.h"
 #include "design/shell/ShellDesign.h"
 #include "engine/Automation.h"
@@ -18,7 +19,6 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "shell/NastaveniManager.h"
-#include "support/Contrast.h"
 #include "support/TestApp.h"
 
 // The shell's pages and its open menus on every screen height the app takes (the width stays 1080), built at
@@ -30,11 +30,6 @@ namespace {
 constexpr float kFinger = 110;
 constexpr double kMinContrast = 4.5;
 constexpr float kSlack = 0.5f;  // rounding of the layout
-
-engine::Color Over(engine::Color top, engine::Color below) {
-    auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
-    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
-}
 
 engine::Rect Intersection(engine::Rect a, engine::Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -121,7 +116,7 @@ class Screen {
             std::vector<double> ratios;
             auto consider = [&](engine::Color under) {
                 for (auto it = layers.rbegin(); it != layers.rend(); ++it) under = Over(*it, under);
-                ratios.push_back(Contrast(Over(text->color, under), under));
+                ratios.push_back(ContrastRatio(Over(text->color, under), under));
             };
             // The picture's pixels under the drawn lines (the background fills the screen).
             int x0 =

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/ColourContrast.h"
 #include "engine/Automation.h"
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
@@ -11,14 +12,6 @@
 
 namespace layout_checks {
 namespace {
-
-double Linear(float channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(engine::Color c) {
-    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
-}
 
 struct Item {
     engine::Object* object;
@@ -55,16 +48,6 @@ std::string Describe(const engine::Rect& r) {
 }
 
 }  // namespace
-
-engine::Color Over(engine::Color top, engine::Color below) {
-    const float a = top.a;
-    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
-}
-
-double Contrast(engine::Color a, engine::Color b) {
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 engine::Color GroundOf(const engine::Object& o) {
     const engine::Rect r = o.worldBounds();
@@ -131,7 +114,7 @@ std::vector<std::string> Problems(engine::Object& area, const engine::Object& pa
         if (const engine::Text* text = item.object->GetComponent<engine::Text>();
             text && Shows(*item.object)) {
             const engine::Color ground = GroundOf(*item.object);
-            const double ratio = Contrast(Over(text->color, ground), ground);
+            const double ratio = ContrastRatio(Over(text->color, ground), ground);
             if (ratio < kMinContrast)
                 problems.push_back(Name(*item.object) + " \"" + text->text.get() + "\" has a contrast of " +
                                    std::to_string(ratio));

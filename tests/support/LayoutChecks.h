@@ -14,9 +14,6 @@ namespace layout_checks {
 inline constexpr float kMinTarget = 110;     // units of the 1080-wide reference
 inline constexpr double kMinContrast = 4.5;  // WCAG AA for text
 
-// WCAG's contrast ratio of two opaque colours; `top` laid over `below` by its alpha.
-double Contrast(engine::Color a, engine::Color b);
-engine::Color Over(engine::Color top, engine::Color below);
 // What lies under the middle of o's text: the images painted before it, from the nearest opaque one up.
 engine::Color GroundOf(const engine::Object& o);
 

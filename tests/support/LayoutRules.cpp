@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "backend/sdl/RenderMath.h"
+#include "common/ColourContrast.h"
 #include "engine/Automation.h"
 #include "engine/Image.h"
 #include "engine/Pictures.h"
@@ -50,11 +51,6 @@ Box FromSdl(const SDL_Rect& r) {
             static_cast<float>(r.y + r.h)};
 }
 
-engine::Color Over(engine::Color top, engine::Color below) {
-    float a = top.a;
-    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
-}
-
 engine::Color Tinted(engine::Color pixel, engine::Color tint) {
     return {pixel.r * tint.r, pixel.g * tint.g, pixel.b * tint.b, pixel.a * tint.a};
 }
@@ -92,16 +88,6 @@ const char* RuleName(Rule rule) {
             return "reach";
     }
     return "?";
-}
-
-double Luminance(engine::Color c) {
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double ContrastRatio(engine::Color a, engine::Color b) {
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct Checker::Item {
@@ -326,7 +312,7 @@ std::vector<Violation> Checker::Check(const engine::Object& root, const engine::
         if (ratio < kMinContrast)
             out.push_back({Rule::Contrast, engine::PathOf(*t.object),
                            Format("%.2f:1 (text luminance %.3f on %.3f)", ratio,
-                                  Luminance(Over(t.colour, below)), Luminance(below))});
+                                  RelativeLuminance(Over(t.colour, below)), RelativeLuminance(below))});
     }
     return out;
 }

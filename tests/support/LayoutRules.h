@@ -33,10 +33,6 @@ inline constexpr float kMinTapSize = 110;      // reference units, the short sid
 inline constexpr double kMinContrast = 4.5;    // WCAG AA for ordinary text
 inline constexpr float kOverlapAllowance = 4;  // reference units two text boxes may share at their edges
 
-// WCAG relative luminance and contrast ratio of colours given with channels from 0 to 1.
-double Luminance(engine::Color c);
-double ContrastRatio(engine::Color a, engine::Color b);
-
 class Checker {
   public:
     Checker();

@@ -1,7 +1,6 @@
 #include "design/kit/Widgets.h"
 
-#include <cmath>
-
+#include "common/ColourContrast.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
@@ -9,17 +8,11 @@
 
 namespace kit {
 
-namespace {
-float Linear(float channel) {
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-}  // namespace
-
 Color32 ReadableInk(Colour background) {
-    const engine::Color c = background.value;
-    const float l = 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
-    // Against white (luminance 1) and against black (0), as the contrast ratio counts them.
-    return (1.05f / (l + 0.05f)) >= ((l + 0.05f) / 0.05f) ? Konstanty::WHITE : Konstanty::BLACK;
+    const engine::Color white = Konstanty::WHITE.ToColor(), black = Konstanty::BLACK.ToColor();
+    return ContrastRatio(white, background.value) >= ContrastRatio(black, background.value)
+               ? Konstanty::WHITE
+               : Konstanty::BLACK;
 }
 
 engine::Image& Paint(engine::Object& object, Colour colour, float corner, bool catchesPointer) {

@@ -1,0 +1,24 @@
+#include "common/ColourContrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+}  // namespace
+
+double RelativeLuminance(engine::Color c) {
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+double ContrastRatio(engine::Color a, engine::Color b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+engine::Color Over(engine::Color top, engine::Color below) {
+    const float a = top.a;
+    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
+}
