@@ -1,6 +1,7 @@
 #include "board_classic/CardController.h"
 
 #include "board_classic/KardelManager.h"
+#include "common/ColourContrast.h"
 #include "common/Konstanty.h"
 #include "common/TurnSafeNumber.h"
 #include "engine/Image.h"
@@ -72,6 +73,8 @@ void CardController::UpdateCard() {
         colour = Konstanty::RED;
     Write(powerLeftText, power, colour.ToColor());
     Write(powerRightText, power, colour.ToColor());
+    Show(powerLeftGround, NeedsDarkGround(colour.ToColor()));
+    Show(powerRightGround, NeedsDarkGround(colour.ToColor()));
     Show(handLeftGameObject, isHand);
     Show(hornLeftGameObject, isHorn);
     Show(plusLeftGameObject, isPlus);

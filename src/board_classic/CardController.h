@@ -19,6 +19,8 @@ class CardController : public engine::Behaviour {
     engine::Ref<engine::Object> handLeftGameObject, hornLeftGameObject, plusLeftGameObject;
     engine::Ref<engine::Text> powerRightText;
     engine::Ref<engine::Object> handRightGameObject, hornRightGameObject, plusRightGameObject;
+    // The dark ground under each end's strength, shown while the strength is written in a light ink.
+    engine::Ref<engine::Object> powerLeftGround, powerRightGround;
 
     std::int32_t basePower = 0;
     std::int32_t power = 0;

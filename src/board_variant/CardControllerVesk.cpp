@@ -1,6 +1,7 @@
 #include "board_variant/CardControllerVesk.h"
 
 #include "board_variant/VeskManager.h"
+#include "common/ColourContrast.h"
 #include "common/TurnSafeNumber.h"
 
 namespace {
@@ -70,6 +71,9 @@ void CardControllerVesk::UpdateCard() {
         Write(powerLeftText, card.Sila(), color);
         Write(powerRightText, card.Sila(), color);
     }
+    const bool ground = (parts & kPower) && NeedsDarkGround(color);
+    Show(powerLeftGround, ground);
+    Show(powerRightGround, ground);
     shown_ = card;
 }
 

@@ -22,6 +22,8 @@ class CardControllerVesk : public engine::Behaviour {
     engine::Ref<engine::Text> powerRightText;
     engine::Ref<engine::Object> demotivaceRightObject, handRightGameObject, hornRightGameObject,
         plusRightGameObject, immunityRightGameObject, heroRightGameObject, quenRightGameObject;
+    // The dark ground under each end's strength, shown while the strength is written in a light ink.
+    engine::Ref<engine::Object> powerLeftGround, powerRightGround;
     // Index 0 is the look of player 1's rows, index 1 that of player 2's rows.
     std::vector<engine::Ref<engine::Object>> looks;
 

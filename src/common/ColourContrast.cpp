@@ -18,6 +18,10 @@ double ContrastRatio(engine::Color a, engine::Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool NeedsDarkGround(engine::Color ink) {
+    return RelativeLuminance(ink) > 0.3;
+}
+
 engine::Color Over(engine::Color top, engine::Color below) {
     const float a = top.a;
     return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};

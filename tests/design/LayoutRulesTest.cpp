@@ -62,8 +62,6 @@ const std::vector<Known> kKnown = {
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Effects/Effect/Name",
      "on a short row the classic effect's name slides off its tile onto the light card face", "3x4"},
     // The cards: numbers and marks on the card face.
-    {Rule::Contrast, "Pages/*/Player*Rows/Row*/Cards/Card*/Power",
-     "SELECTED_GREEN, GOLD and RED strengths (palette) on the light face: 1.5-1.8:1, they need a plate"},
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/Base/Flags/*/Text",
      "white marks on the set flags' SELECTED_GREEN and GOLD (palette): dark ink gives 11.5:1 and 9.9:1"},
     // The classic card's ends in its 211-unit height: the check counts a text's whole line (31 units at 26,

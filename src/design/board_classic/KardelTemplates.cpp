@@ -33,7 +33,7 @@ constexpr Vec2 kEffectIcon{100, 100};
 
 struct GroupParts {
     engine::Text* power;
-    Object *hand, *horn, *plus;
+    Object *ground, *hand, *horn, *plus;
 };
 
 // One end of the card: the current strength and under it the markers of the flags that are set.
@@ -41,6 +41,7 @@ GroupParts BuildGroup(Object& card, const char* name, bool turned) {
     Object& end = cards::End(card, name, kEndHeight, turned);
     GroupParts parts{};
     // The owner's end reads from the card's middle down to its edge, the opponent's likewise once turned.
+    parts.ground = &cards::PowerGround(end, cards::InColumn(kPowerAt, kPowerBox, turned));
     parts.power = &cards::Power(end, cards::InColumn(kPowerAt, kPowerBox, turned));
     Object& markers = cards::Markers(end, kMarkersAt, cv::lowMarkerCell, 2, turned);
     parts.hand = &cards::Marker(markers, "Hand", "\u221E", cv::bondMarker, cv::lowMarkerCell);
@@ -82,11 +83,13 @@ engine::Template KardelCardTemplate() {
 
         GroupParts left = BuildGroup(*card, "Left", false);
         controller.powerLeftText = left.power;
+        controller.powerLeftGround = left.ground;
         controller.handLeftGameObject = left.hand;
         controller.hornLeftGameObject = left.horn;
         controller.plusLeftGameObject = left.plus;
         GroupParts right = BuildGroup(*card, "Right", true);
         controller.powerRightText = right.power;
+        controller.powerRightGround = right.ground;
         controller.handRightGameObject = right.hand;
         controller.hornRightGameObject = right.horn;
         controller.plusRightGameObject = right.plus;

@@ -31,7 +31,7 @@ constexpr Color kQuenRingColour{0.55f, 0.20f, 0.65f, 1};
 
 struct EndParts {
     engine::Text* power;
-    Object *demotivace, *hand, *horn, *plus, *immunity, *hero, *quen;
+    Object *ground, *demotivace, *hand, *horn, *plus, *immunity, *hero, *quen;
 };
 
 // One end of a card, in the number column: the strength (on the hero's plate, inside Quen's ring) and under
@@ -41,6 +41,7 @@ EndParts BuildEnd(Object& card, const char* name, bool turned) {
     const kit::Placement powerPlace = cards::InColumn(kPowerAt, kPowerBox, turned);
 
     EndParts parts{};
+    parts.ground = &cards::PowerGround(end, powerPlace);
     parts.hero = &kit::Box(
         end, {.name = "Hero", .place = powerPlace, .colour = kHeroPlate, .corner = kPowerBox.y / 2});
     parts.hero->SetActive(false);
@@ -127,6 +128,7 @@ engine::Template VeskCardTemplate() {
 
         EndParts first = BuildEnd(*card, "End1", false);
         controller.powerLeftText = first.power;
+        controller.powerLeftGround = first.ground;
         controller.demotivaceLeftObject = first.demotivace;
         controller.handLeftGameObject = first.hand;
         controller.hornLeftGameObject = first.horn;
@@ -137,6 +139,7 @@ engine::Template VeskCardTemplate() {
 
         EndParts second = BuildEnd(*card, "End2", true);
         controller.powerRightText = second.power;
+        controller.powerRightGround = second.ground;
         controller.demotivaceRightObject = second.demotivace;
         controller.handRightGameObject = second.hand;
         controller.hornRightGameObject = second.horn;

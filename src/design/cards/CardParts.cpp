@@ -34,6 +34,13 @@ kit::Placement InColumn(engine::Vec2 offset, engine::Vec2 size, bool turned) {
     return kit::At({turned ? 1.0f : 0.0f, 0}, size, {turned ? -offset.x : offset.x, offset.y, 0});
 }
 
+engine::Object& PowerGround(engine::Object& end, kit::Placement place) {
+    engine::Object& ground =
+        kit::Box(end, {.name = "PowerGround", .place = place, .colour = Konstanty::BLACK, .corner = 8});
+    ground.SetActive(false);
+    return ground;
+}
+
 engine::Text& Power(engine::Object& end, kit::Placement place) {
     return kit::Label(end, {.name = "Power",
                             .place = place,

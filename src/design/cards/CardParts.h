@@ -52,6 +52,9 @@ kit::Placement InColumn(engine::Vec2 offset, engine::Vec2 size, bool turned);
 
 // A strength label at the column's head.
 engine::Text& Power(engine::Object& end, kit::Placement place);
+// The dark ground under a strength written in a light ink (hidden until the card controller shows it); made
+// before the strength, so that it lies under it.
+engine::Object& PowerGround(engine::Object& end, kit::Placement place);
 
 // The column's flag markers: shown markers pack two to a line from the column's side; hidden ones take no
 // room.
