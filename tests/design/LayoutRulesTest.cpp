@@ -54,8 +54,6 @@ const std::vector<Known> kKnown = {
     // The boards: their totals, and what a 3:4 screen leaves the six rows and the panels over them.
     {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value",
      "a three-digit row total is wider than its plate"},
-    {Rule::Outside, "Pages/Vesk/CardEditPanel/*", "the editor's lower controls reach under the menu bar",
-     "3x4"},
     {Rule::TapSize, "Pages/*/Player*Rows/Row*/Cards/Card*",
      "six rows in a 1290-tall page leave a row 147 tall: a full row's cards shrink to about 70 x 135", "3x4"},
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Effects/Effect/Name",
