@@ -16,9 +16,12 @@ class ClockFace : public engine::Behaviour {
     // The clip a time that runs out asks the platform to play once.
     static constexpr std::string_view kTimeUpClip = "signal-time-up";
     static constexpr float kRunningShare = 0.62f;  // of the clock's height, for the running half
-    static constexpr float kRunningFont = 120;
-    static constexpr float kWaitingFont = 72;  // the other half while one runs
-    static constexpr float kStoppedFont = 96;  // both halves while the clock is stopped
+    // Each time's line stays inside its own half (a line is about 1.17 times its font), so the grown time
+    // never runs into the other one: 126 of the running half's 131 units, 73 of the other's 80, and 103 of
+    // the 106 that each half has while the clock is stopped.
+    static constexpr float kRunningFont = 108;
+    static constexpr float kWaitingFont = 62;  // the other half while one runs
+    static constexpr float kStoppedFont = 88;  // both halves while the clock is stopped
     static constexpr int kFlashes = 4;
     static constexpr double kFlashSeconds = 0.25;
 

@@ -120,6 +120,45 @@ TEST(VeskHistoryPanel, ListsNewestOnTopAndATapReturnsToThatPoint) {
     EXPECT_EQ(VeskHistory::instance->History().Steps().back().text, "Rozbřesk → řada 3");
 }
 
+// On the shortest screen (3:4, a 1290-tall page) a long round's list scrolls inside the panel, and the panel
+// with its controls stays on the page: the oldest line is reached by scrolling, not cut off under the menu
+// bar.
+TEST(VeskHistoryPanel, OnTheShortestScreenTheListScrollsAndTheControlsStayOnThePage) {
+    VeskActionsFixture f;
+    f.app.scene.SetReferenceSize({1080, 1440});
+    for (int i = 0; i < 16; ++i) {
+        Drop(f, Kind::CARD, i % 6);
+        f.manager->CloseEdit();
+    }
+    f.app.tap(kControls + "BtnHistorie");
+    const std::string panel = "Pages/Vesk/HistoryPanel/Box";
+    const engine::Rect page = f.app.at("Pages/Vesk").worldBounds();
+    ASSERT_NEAR(page.h, 1290, 0.5f);
+    for (const char* part : {"", "/Title", "/ListView", "/BtnOtocit", "/BtnZavrit"}) {
+        SCOPED_TRACE(part);
+        const engine::Rect r = f.app.at(panel + part).worldBounds();
+        EXPECT_GE(r.y, page.y);
+        EXPECT_LE(r.y + r.h, page.y + page.h);
+    }
+
+    const std::string oldest = kList + "/Entry0";
+    const engine::Rect view = f.app.at(panel + "/ListView").worldBounds();
+    engine::Vec2 at;
+    EXPECT_NE(f.app.driver.TouchPoint(oldest, at), "") << "the oldest line starts below the list's end";
+    const engine::Vec2 start{view.x + view.w / 2, view.y + view.h - 40};
+    f.app.pointerDown(start);
+    for (float up = 100; up <= 2000; up += 100) {
+        f.app.pointerMove({start.x, start.y - up});
+        f.app.frames(1);
+    }
+    f.app.pointerUp({start.x, start.y - 2000});
+    f.app.frames(2);
+    ASSERT_EQ(f.app.driver.TouchPoint(oldest, at), "");
+    f.app.tap(oldest);
+    f.app.advance(0.3);
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(f.cards(row), 0u) << "back at the round's start";
+}
+
 TEST(VeskHistoryPanel, ANewRoundEndsTheHistory) {
     VeskActionsFixture f;
     Drop(f, Kind::CARD, 1);

@@ -54,9 +54,6 @@ const std::vector<Known> kKnown = {
     // The boards: their totals, and what a 3:4 screen leaves the six rows and the panels over them.
     {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value",
      "a three-digit row total is wider than its plate"},
-    {Rule::Outside, "Pages/*/HistoryPanel/*", "the history panel is taller than the page", "3x4"},
-    {Rule::Outside, "Pages/Vesk/CardEditPanel/*", "the editor's lower controls reach under the menu bar",
-     "3x4"},
     {Rule::TapSize, "Pages/*/Player*Rows/Row*/Cards/Card*",
      "six rows in a 1290-tall page leave a row 147 tall: a full row's cards shrink to about 70 x 135", "3x4"},
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Effects/Effect/Name",
@@ -73,13 +70,6 @@ const std::vector<Known> kKnown = {
      "26-unit flag glyphs in 26-tall cells, on the shrunk cards of a short row", "3x4"},
     {Rule::TextOverlap, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/*/Markers/*/Text",
      "the marker's and the strength's whole lines touch; their glyphs do not"},
-    // The chess clock and the effects tray.
-    {Rule::TextOverlap, "Pages/Vesk/CenterPanel/ClockArea/ChessClock/Player*/Time",
-     "the running half's grown time runs into the other half's"},
-    {Rule::TextOverlap, "Pages/Vesk/EffectsTray/SipkaVpravo/Text",
-     "the arrow lies over the last item's glyph"},
-    {Rule::TextFit, "Pages/Vesk/EffectsTray/TrayContent/Sezehnuti*/Glyph",
-     "two lines of glyph in a 120-tall label"},
     // The palette fixes the nick field's placeholder at half-transparent grey: 2.9:1 on the white field. The
     // prompt above the field says what to type.
     {Rule::Contrast, "Pages/Turnaj/EnterPlayerName/NameInput/Placeholder", "PLACEHOLDER_DEFAULT is fixed"},

@@ -2,10 +2,9 @@
 
 #include "board_history/HistoryController.h"
 #include "design/board/BoardValues.h"
+#include "design/kit/ScrollList.h"
 #include "design/kit/Widgets.h"
 #include "engine/Button.h"
-#include "engine/LayoutGroup.h"
-#include "engine/ScrollView.h"
 
 namespace {
 
@@ -16,8 +15,9 @@ constexpr Color32 kPanel{30, 32, 38, 245};
 constexpr Color32 kEntry{236, 232, 222, 255};
 constexpr float kCorner = 16;
 constexpr float kEntryHeight = BoardValues::controlSide;
-constexpr float kPanelWidth = 1000, kPanelHeight = 1560;
-constexpr float kListHeight = 1180;
+constexpr float kPanelWidth = 1000;
+constexpr float kPanelMargin = 40;  // above and below the box
+constexpr float kListTop = 180;     // under the title and the hint
 constexpr engine::Vec2 kPanelButton{400, 130};
 
 kit::TextStyle Caption(float fontSize) {
@@ -80,41 +80,38 @@ Object& BuildHistoryEditorUndo(Object& editorPanel, HistoryController& history, 
 void BuildHistoryPanel(Object& page, HistoryController& history) {
     // Covers the board: a tap beside the box does not reach the cards below.
     Object& panel = kit::Overlay(page, "HistoryPanel", engine::Color{0, 0, 0, 0.55f});
-    Object& box = kit::Box(panel, {.name = "Box",
-                                   .place = kit::Centred({kPanelWidth, kPanelHeight}),
-                                   .colour = kPanel,
-                                   .corner = kCorner,
-                                   .catchesPointer = true});
+    // As tall as the page leaves (the page follows the screen): the heading and the controls keep their
+    // places at the box's ends, the list takes the rest and scrolls.
+    const float sideMargin = (BoardValues::pageWidth - kPanelWidth) / 2;
+    Object& box =
+        kit::Box(panel, {.name = "Box",
+                         .place = kit::Filling({sideMargin, kPanelMargin, sideMargin, kPanelMargin}),
+                         .colour = kPanel,
+                         .corner = kCorner,
+                         .catchesPointer = true});
     kit::Label(box, {.name = "Title",
-                     .place = kit::Centred({kPanelWidth - 40, 90}, {0, -kPanelHeight / 2 + 70, 0}),
+                     .place = kit::TopBand(25, 90, 20),
                      .text = "Historie kola",
                      .style = {.fontSize = 52, .colour = Konstanty::WHITE}});
     kit::Label(box, {.name = "Hint",
-                     .place = kit::Centred({kPanelWidth - 40, 50}, {0, -kPanelHeight / 2 + 140, 0}),
+                     .place = kit::TopBand(115, 50, 20),
                      .text = "Klepnutím vrátíš desku do tohoto bodu",
                      .style = {.fontSize = 30, .colour = Konstanty::LIGHT_GREEN}});
-
-    Object& view = box.CreateChild("ListView");
-    kit::Apply(view, kit::Centred({kPanelWidth - 40, kListHeight},
-                                  {0, -kPanelHeight / 2 + 180 + kListHeight / 2, 0}));
-    Object& list = view.CreateChild("List");
-    kit::Apply(list, kit::At({0.5f, 0}, {kPanelWidth - 60, 10}));
-    auto& column = list.AddComponent<engine::LayoutGroup>(engine::LayoutAxis::Vertical);
-    column.spacing = 10;
-    column.fitHeight = true;
-    auto& scroll = view.AddComponent<engine::ScrollView>();
-    scroll.content = list;
-    scroll.mask = true;
+    const float buttonsBottom = 25;
+    kit::ScrollListParts list = kit::ScrollList(
+        box,
+        {.name = "ListView", .place = kit::Filling({20, kListTop, 20, buttonsBottom + kPanelButton.y + 20})});
 
     const engine::Ref<HistoryController> ref(history);
-    const float buttonsY = kPanelHeight / 2 - 90;
-    Control(box, "BtnOtocit", "Otočit", kit::Centred(kPanelButton, {-kPanelWidth / 4, buttonsY, 0}), ref,
+    // Each in the middle of its half of the box's width.
+    const float buttonsX = kPanelWidth / 4 - kPanelButton.x / 2;
+    Control(box, "BtnOtocit", "Otočit", kit::At({0, 1}, kPanelButton, {buttonsX, -buttonsBottom, 0}), ref,
             &HistoryController::TurnPanel);
-    Control(box, "BtnZavrit", "Zavřít", kit::Centred(kPanelButton, {kPanelWidth / 4, buttonsY, 0}), ref,
+    Control(box, "BtnZavrit", "Zavřít", kit::At({1, 1}, kPanelButton, {-buttonsX, -buttonsBottom, 0}), ref,
             &HistoryController::ClosePanel, 40, Konstanty::RED);
     panel.SetActive(false);
 
     history.historyPanel = panel;
-    history.historyList = list;
+    history.historyList = list.content;
     history.entryPrefab = EntryTemplate();
 }

@@ -6,6 +6,7 @@
 #include "board_variant/VeskManager.h"
 #include "design/board/BoardValues.h"
 #include "design/board_variant/VeskBoardActionsDesign.h"
+#include "design/board_variant/VeskValues.h"
 #include "design/kit/Widgets.h"
 #include "engine/Image.h"
 #include "engine/LayoutGroup.h"
@@ -146,7 +147,7 @@ CardEditControllerVesk& BuildVeskEditor(engine::Object& parent, engine::Ref<Vesk
     engine::Ref<CardEditControllerVesk> ref = editor;
 
     engine::Object& box = kit::Box(panel, {.name = "Box",
-                                           .place = kit::Centred({1000, 1200}),
+                                           .place = kit::Centred(VeskValues::editorBox),
                                            .colour = kPanel,
                                            .corner = kCorner,
                                            .catchesPointer = true});
@@ -178,16 +179,17 @@ CardEditControllerVesk& BuildVeskEditor(engine::Object& parent, engine::Ref<Vesk
             if (manager) (manager.get()->*op)();
         };
     };
-    const Vec2 size{290, 130};
-    EditorButton(box, "Zavrit", "Zavřít", kit::Centred(size, {-320, 525, 0}), kClose,
-                 call(&VeskManager::CloseEdit));
-    editor.kosGameObject = EditorButton(box, "Smazat", "Smazat", kit::Centred(size, {0, 525, 0}), kDelete,
-                                        call(&VeskManager::DeleteCard))
-                               .object;
-    editor.duplikaceGameObject =
-        EditorButton(box, "Duplikovat", "Duplikovat", kit::Centred(size, {320, 525, 0}), kDuplicate,
-                     call(&VeskManager::DuplicateCard))
-            .object;
+    // The row's fourth place is the round's undo (BuildVeskHistory).
+    auto action = [](int k) {
+        return kit::Centred(VeskValues::editorAction,
+                            {VeskValues::EditorActionX(k), VeskValues::editorActionsY, 0});
+    };
+    EditorButton(box, "Zavrit", "Zavřít", action(0), kClose, call(&VeskManager::CloseEdit));
+    editor.kosGameObject =
+        EditorButton(box, "Smazat", "Smazat", action(1), kDelete, call(&VeskManager::DeleteCard)).object;
+    editor.duplikaceGameObject = EditorButton(box, "Duplikovat", "Duplikovat", action(2), kDuplicate,
+                                              call(&VeskManager::DuplicateCard))
+                                     .object;
     panel.SetActive(false);
     return editor;
 }

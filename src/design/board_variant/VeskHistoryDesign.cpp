@@ -5,6 +5,7 @@
 #include "design/board/BoardHistoryDesign.h"
 #include "design/board/BoardValues.h"
 #include "design/board_variant/VeskPageDesign.h"
+#include "design/board_variant/VeskValues.h"
 #include "design/kit/Placement.h"
 #include "engine/LayoutGroup.h"
 
@@ -15,7 +16,6 @@ using engine::Object;
 // Three of them fill the centre panel's height.
 constexpr engine::Vec2 kControlSize{196, BoardValues::controlSide - 4};
 constexpr float kControlGap = 4;
-constexpr float kEditorBoxHeight = 1200;
 
 // The right margin of the centre panel, clear of the chess clock: undo, redo, history.
 void BuildControls(Object& center, HistoryController& history) {
@@ -34,9 +34,11 @@ VeskHistory& BuildVeskHistory(const VeskPage& page, Object& editorPanel, const C
     // Its slot is made after every other controller's, so its first run (the restore) comes last.
     auto& history = slots[Slot::VeskHistory].AddComponent<VeskHistory>();
     BuildControls(page.centerPanel, history);
-    // The open editor covers the board and its centre panel; its own undo lies just past the editor's box,
-    // on the side of the player whose card it is (the panel turns with him).
-    BuildHistoryEditorUndo(editorPanel, history, {0, kEditorBoxHeight / 2 + 90, 0});
+    // The open editor covers the board and its centre panel; its own undo takes the last place in the row of
+    // the editor's actions, and turns with the panel to the player whose card it is.
+    BuildHistoryEditorUndo(editorPanel, history,
+                           {VeskValues::EditorActionX(3), VeskValues::editorActionsY, 0})
+        .SetSize(VeskValues::editorAction);
     BuildHistoryPanel(page.page, history);
     if (!config.dataDir.empty()) history.saveFile = config.dataDir / SavedVeskState::kFileName;
     return history;

@@ -25,7 +25,10 @@ constexpr float kItemGap = 12;
 constexpr float kEndControl = 110;  // the arrows: a finger's width
 constexpr float kCloseWidth = 130;
 constexpr Color32 kTray{30, 30, 36, 235};
-constexpr Color32 kArrow{0, 0, 0, 170};
+// Opaque, so that an item passing under an arrow never shows its words through the arrow's glyph.
+constexpr Color32 kArrow{12, 12, 14, 255};
+constexpr float kGlyphFont = 60;
+constexpr float kWordGlyphFont = 46;  // a glyph with a word in it still fits the item's width
 
 struct TrayItem {
     const char* name;
@@ -33,22 +36,23 @@ struct TrayItem {
     const char* glyph;  // what the effect does, large in the middle
     Kind kind;
     Color32 colour;
+    float glyphFont;
 };
 
 // Every kind that a drop handles; the most frequent first, so they show without scrolling.
 constexpr TrayItem kItems[] = {
-    {"NovaKarta", "Nová karta", "+", Kind::CARD, {248, 237, 227, 255}},
-    {"PosledniKarta", "Poslední karta", "", Kind::LAST_CARD, {248, 237, 227, 255}},
-    {"Pocasi", "Počasí", "→1", Kind::FRFORA, {60, 105, 165, 255}},
-    {"Sezehnuti", "Sežehnutí", "✕ max", Kind::SEZEHNUTI, {200, 70, 10, 255}},
-    {"SezehnutiRady", "Sežehnutí řady", "✕ řada", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}},
-    {"Lezak", "Ležák", "×2", Kind::LEZAK, {216, 140, 13, 255}},
-    {"Rozbresk", "Rozbřesk", "+1", Kind::ROZBRESK, {240, 190, 70, 255}},
-    {"DablovaPecka", "Ďáblova pecka", "½", Kind::DABLOVA_PECKA, {120, 40, 40, 255}},
-    {"Hrom", "Hrom", "+Σ", Kind::HROM, {70, 70, 150, 255}},
-    {"Yrden", "Yrden", "−1", Kind::YRDEN, {140, 60, 170, 255}},
-    {"KrvavyMesic", "Krvavý měsíc", "●", Kind::KRVAVY_MESIC, {150, 0, 20, 255}},
-    {"Dwimeritka", "Dwimeritka", "∅", Kind::DWIMERITKA, {60, 130, 120, 255}},
+    {"NovaKarta", "Nová karta", "+", Kind::CARD, {248, 237, 227, 255}, kGlyphFont},
+    {"PosledniKarta", "Poslední karta", "", Kind::LAST_CARD, {248, 237, 227, 255}, kGlyphFont},
+    {"Pocasi", "Počasí", "→1", Kind::FRFORA, {60, 105, 165, 255}, kGlyphFont},
+    {"Sezehnuti", "Sežehnutí", "✕ max", Kind::SEZEHNUTI, {200, 70, 10, 255}, kWordGlyphFont},
+    {"SezehnutiRady", "Sežehnutí řady", "✕ řada", Kind::SEZEHNUTI_RADA, {190, 60, 20, 255}, kWordGlyphFont},
+    {"Lezak", "Ležák", "×2", Kind::LEZAK, {216, 140, 13, 255}, kGlyphFont},
+    {"Rozbresk", "Rozbřesk", "+1", Kind::ROZBRESK, {240, 190, 70, 255}, kGlyphFont},
+    {"DablovaPecka", "Ďáblova pecka", "½", Kind::DABLOVA_PECKA, {120, 40, 40, 255}, kGlyphFont},
+    {"Hrom", "Hrom", "+Σ", Kind::HROM, {70, 70, 150, 255}, kGlyphFont},
+    {"Yrden", "Yrden", "−1", Kind::YRDEN, {140, 60, 170, 255}, kGlyphFont},
+    {"KrvavyMesic", "Krvavý měsíc", "●", Kind::KRVAVY_MESIC, {150, 0, 20, 255}, kGlyphFont},
+    {"Dwimeritka", "Dwimeritka", "∅", Kind::DWIMERITKA, {60, 130, 120, 255}, kGlyphFont},
 };
 
 bool LightFace(Color32 c) {
@@ -79,7 +83,7 @@ Object& Item(Object& content, const TrayItem& item, engine::ScrollView& tray) {
         kit::Label(o, {.name = "Glyph",
                        .place = kit::BottomBand(8, 100, 6),
                        .text = item.glyph,
-                       .style = {.fontSize = 60, .colour = ink}});
+                       .style = {.fontSize = item.glyphFont, .colour = ink}});
     return o;
 }
 

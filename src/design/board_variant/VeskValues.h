@@ -24,6 +24,18 @@ inline constexpr float effectCountInset = 3;
 inline constexpr float effectCountFont = 24;
 inline constexpr engine::Color effectCountPlate{0.05f, 0.05f, 0.07f, 0.92f};
 
+// The card editor: its box in the middle of the page, and along the box's lower edge the row of its actions
+// (close, delete, duplicate) with the round's undo in the fourth place, so that the box and every control
+// fit the shortest page (1290 units).
+inline constexpr engine::Vec2 editorBox{1000, 1200};
+inline constexpr engine::Vec2 editorAction{225, 130};
+inline constexpr float editorActionsY = 525;    // the row's middle, below the box's
+inline constexpr float editorActionStep = 240;  // between the middles of neighbouring actions
+// The middle of the row's k-th place (0 to 3), from the box's middle.
+inline constexpr float EditorActionX(int k) {
+    return (static_cast<float>(k) - 1.5f) * editorActionStep;
+}
+
 // The cards and effect objects are drawn by their templates (VeskTemplates.cpp, design/cards/).
 
 }  // namespace VeskValues
