@@ -21,6 +21,7 @@
 #include "match_aids/TimerBetwennRoundsController.h"
 #include "match_aids/TimerController.h"
 #include "match_aids/TimerManager.h"
+#include "records/CloudStoreManager.h"
 #include "records/GameDataManager.h"
 #include "records/MatchBar.h"
 #include "records/PastMatchesPanel.h"
