@@ -2,37 +2,20 @@
 // that an earlier run left in the store; closing them takes the player back home unless he went elsewhere.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "design/AppDesign.h"
 #include "engine/Text.h"
 #include "net/DocumentStore.h"
 #include "records/CloudStoreManager.h"
-#include "records/GameData.h"
+#include "records/RecordsFixture.h"
 #include "shell/MenuManager.h"
-#include "support/TestApp.h"
+#include "support/LocalHttpServer.h"  // FramesUntil
 
 namespace {
 const std::string kPanel = "Pages/Vesk/PastMatches";
 const std::string kList = kPanel + "/Box/ListView/List";
-
-GameData Match(const char* faction1, const char* faction2, int p1, int p2) {
-    GameData d;
-    d.date = std::chrono::system_clock::now();
-    d.player1_faction = faction1;
-    d.player2_faction = faction2;
-    d.round1_player1_score = p1;
-    d.round1_player2_score = p2;
-    d.round2_player1_score = p1;
-    d.round2_player2_score = p2;
-    d.winner_player = p1 > p2 ? 1 : 2;
-    d.winning_faction = p1 > p2 ? faction1 : faction2;
-    return d;
-}
 
 // The whole app on a data folder whose store already holds two matches: an older one sent, a newer one
 // kept on this device only.
@@ -42,10 +25,11 @@ struct HomeApp : TestApp {
             DocumentStore store;
             EXPECT_TRUE(store.Open(DocumentStore::DefaultFile(dataDir())));
             EXPECT_TRUE(store.Insert(CloudStoreManager::kCollection, "sent",
-                                     ToDocumentFields(Match("MO", "NG", 10, 8)), 1000));
+                                     ToDocumentFields(PastMatchRecord("MO", "NG", 10, 8)), 1000));
             EXPECT_TRUE(store.MarkUploaded(CloudStoreManager::kCollection, "sent"));
             EXPECT_TRUE(store.Insert(CloudStoreManager::kCollection, "kept",
-                                     ToDocumentFields(Match("SK", "ZA", 3, 11)), 2000, /*forUpload=*/false));
+                                     ToDocumentFields(PastMatchRecord("SK", "ZA", 3, 11)), 2000,
+                                     /*forUpload=*/false));
         }
         AppConfig config;
         config.dataDir = dataDir();
@@ -56,16 +40,6 @@ struct HomeApp : TestApp {
 
     std::string text(const std::string& path) { return at(path).GetComponent<engine::Text>()->text; }
     bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
-    // The store reads on its own thread, so real time must pass.
-    bool framesUntil(const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
 };
 
 TEST(PastMatchesFromHome, ListTheStoredMatchesOverTheBoardAndCloseBackHome) {
@@ -81,7 +55,7 @@ TEST(PastMatchesFromHome, ListTheStoredMatchesOverTheBoardAndCloseBackHome) {
     EXPECT_FALSE(app.shown("Pages/Home"));
     EXPECT_FALSE(app.shown("NabidkaVesk"));
     EXPECT_EQ(MenuManager::instance->currentPage, MenuManager::Pages::Vesk) << "the bar marks the board";
-    ASSERT_TRUE(app.framesUntil([&] { return app.at(kList).childCount() == 2; }));
+    ASSERT_TRUE(FramesUntil(app, [&] { return app.at(kList).childCount() == 2; }));
     EXPECT_EQ(app.text(kList + "/Entry[0]/Details"), "3 : 11, 3 : 11  ·  vyhrál hráč 2 (ZA)");
     EXPECT_EQ(app.text(kList + "/Entry[0]/Upload"), "Jen v tomto zařízení");
     EXPECT_EQ(app.text(kList + "/Entry[1]/Details"), "10 : 8, 10 : 8  ·  vyhrál hráč 1 (MO)");
