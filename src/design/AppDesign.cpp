@@ -45,6 +45,7 @@ void BuildAppDesign(engine::Scene& scene, const AppConfig& config) {
     BindVeskMatchAids(veskParts.manager, aids);
     RecordPanels records = BuildVeskRecordPanels(vesk, slots, config);
     BuildMatchBar(vesk, veskParts, records.records);
+    BindPastMatchesFromHome(home.pastMatches.button, shellControllers.menu, records.pastMatches);
     records.cloud.onProblem = [board = engine::Ref<NoticeBoard>(&home.notices)](const std::string& text) {
         if (board) board->Post(text);
     };

@@ -1,9 +1,12 @@
 #include "records/PastMatchesPanel.h"
 
+#include <utility>
+
 #include "records/CloudStoreManager.h"
 #include "records/MatchTexts.h"
 
-void PastMatchesPanel::Open() {
+void PastMatchesPanel::Open(std::function<void()> then) {
+    afterClose = std::move(then);
     if (panel) panel->SetActive(true);
     ClearList();
     SetStatus(match_texts::kReading);
@@ -21,6 +24,7 @@ void PastMatchesPanel::Open() {
 void PastMatchesPanel::Close() {
     ++request;  // an answer still on its way finds the panel closed
     if (panel) panel->SetActive(false);
+    if (auto back = std::exchange(afterClose, nullptr)) back();
 }
 
 void PastMatchesPanel::Fill(int asked, const std::optional<std::vector<PastMatch>>& matches) {

@@ -24,7 +24,9 @@ class PastMatchesPanel : public engine::Component {
     // Adds one entry for a match to the list.
     std::function<void(engine::Object& list, const PastMatch& match)> addEntry;
 
-    void Open();
+    // `afterClose` runs once, when this opening is closed (the way back to where the player came from);
+    // another opening replaces it.
+    void Open(std::function<void()> afterClose = {});
     void Close();
     // What the store answered; an answer to an earlier opening than the last is dropped.
     void Fill(int request, const std::optional<std::vector<PastMatch>>& matches);
@@ -33,4 +35,5 @@ class PastMatchesPanel : public engine::Component {
     void ClearList();
     void SetStatus(const std::string& text);
     int request = 0;
+    std::function<void()> afterClose;
 };

@@ -69,6 +69,7 @@ void MenuManager::BtnChangePage(Pages i) {
     setColorMenuButtons(Konstanty::WHITE.ToColor());
     hidePages();
     currentPage = i;
+    ++pageChanges;
     Page page = getPage(i);
     // A record that is missing reads as Home, so only a real Vesk record asks for the recount.
     if (page.type == Pages::Vesk && VeskManager::instance)

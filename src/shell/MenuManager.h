@@ -49,6 +49,8 @@ class MenuManager : public engine::Behaviour {
     engine::Ref<engine::Object> turnajConfirmation;
 
     Pages currentPage = Pages::Kardel;  // not Home, so that the first BtnChangePage(Home) opens the page
+    // Counts the switches of page, so that a way back can tell whether the player has gone elsewhere since.
+    unsigned pageChanges = 0;
 
     Page getPage(Pages page) const;
     void setColorMenuButtons(engine::Color color);

@@ -21,7 +21,11 @@
 #include "match_aids/TimerBetwennRoundsController.h"
 #include "match_aids/TimerController.h"
 #include "match_aids/TimerManager.h"
+#include "records/CloudStoreManager.h"
 #include "records/GameDataManager.h"
+#include "records/MatchBar.h"
+#include "records/PastMatchesPanel.h"
+#include "records/RoundResult.h"
 #include "shell/ArrowsHiderController.h"
 #include "shell/CustomChangesManager.h"
 #include "shell/MenuManager.h"
@@ -54,6 +58,9 @@ bool IsSet(const std::function<Signature>& f) {
 bool IsSet(const MenuManager::Page& p) {
     return p.pageGO.get() != nullptr;
 }
+// Each side of the match bar and of the round result needs all its parts.
+bool IsSet(const MatchBar::Side& s);
+bool IsSet(const RoundResult::Side& s);
 // Where a board is kept between runs (the design is built with a data folder).
 bool IsSet(const std::filesystem::path& p) {
     return !p.empty();
@@ -74,6 +81,13 @@ bool IsSet(const std::vector<T>& all) {
     for (const auto& each : all)
         if (!IsSet(each)) return false;
     return true;
+}
+
+bool IsSet(const MatchBar::Side& s) {
+    return IsSet(s.round) && IsSet(s.marks) && IsSet(s.timedFlag);
+}
+bool IsSet(const RoundResult::Side& s) {
+    return IsSet(s.title) && IsSet(s.totals) && IsSet(s.plates) && IsSet(s.verdict);
 }
 
 // How many objects of the design carry the controller, and how many of them leave the field empty.
@@ -160,6 +174,8 @@ const std::vector<FieldCase>& Cases() {
         Field("VeskManager", "braxo_api", &VeskManager::braxo_api),
         Field("VeskManager", "timerBetweenRounds", &VeskManager::timerBetweenRounds),
         Field("VeskManager", "MenuBtnNoveKolo", &VeskManager::MenuBtnNoveKolo),
+        Field("VeskManager", "onMatchChanged", &VeskManager::onMatchChanged),
+        Field("VeskManager", "onRoundEnded", &VeskManager::onRoundEnded),
         Field("VeskScoreManager", "rowsText", &VeskScoreManager::rowsText),
         Field("VeskScoreManager", "p1Sum", &VeskScoreManager::p1Sum),
         Field("VeskScoreManager", "p2Sum", &VeskScoreManager::p2Sum),
@@ -233,6 +249,15 @@ const std::vector<FieldCase>& Cases() {
         Field("GameDataManager", "goVyberFrakce1", &GameDataManager::goVyberFrakce1),
         Field("GameDataManager", "goVyberFrakce2", &GameDataManager::goVyberFrakce2),
         Field("GameDataManager", "txtDekovani", &GameDataManager::txtDekovani),
+        Field("GameDataManager", "offerTotals", &GameDataManager::offerTotals),
+        Field("MatchBar", "sides", &MatchBar::sides),
+        Field("RoundResult", "panel", &RoundResult::panel),
+        Field("RoundResult", "sides", &RoundResult::sides),
+        Field("PastMatchesPanel", "panel", &PastMatchesPanel::panel),
+        Field("PastMatchesPanel", "list", &PastMatchesPanel::list),
+        Field("PastMatchesPanel", "status", &PastMatchesPanel::status),
+        Field("PastMatchesPanel", "store", &PastMatchesPanel::store),
+        Field("PastMatchesPanel", "addEntry", &PastMatchesPanel::addEntry),
         Field("MenuManager", "textsApplicationVersion", &MenuManager::textsApplicationVersion),
         Field("MenuManager", "turnajConfirmation", &MenuManager::turnajConfirmation),
         Field("MenuManager", "pages", &MenuManager::pages),

@@ -19,20 +19,6 @@ const std::string kDocuments = kBase + "/documents/gamesData";
 const std::string kPanel = "Pages/Vesk/PastMatches";
 const std::string kList = kPanel + "/Box/ListView/List";
 
-GameData Match(const char* faction1, const char* faction2, int p1, int p2) {
-    GameData d;
-    d.date = std::chrono::system_clock::now();
-    d.player1_faction = faction1;
-    d.player2_faction = faction2;
-    d.round1_player1_score = p1;
-    d.round1_player2_score = p2;
-    d.round2_player1_score = p1;
-    d.round2_player2_score = p2;
-    d.winner_player = p1 > p2 ? 1 : 2;
-    d.winning_faction = p1 > p2 ? faction1 : faction2;
-    return d;
-}
-
 std::string TextOf(RecordsApp& app, const std::string& path) {
     return app.at(path).GetComponent<engine::Text>()->text;
 }
@@ -67,10 +53,10 @@ TEST(PastMatches, EveryUploadStateNewestFirstFromTheSendFlow) {
     };
     server.Respond(kDocuments, 403,
                    R"({"error":{"code":403,"message":"Missing permissions.","status":"PERMISSION_DENIED"}})");
-    submit(Match("MO", "NG", 10, 8), 1);
+    submit(PastMatchRecord("MO", "NG", 10, 8), 1);
     ASSERT_TRUE(app.framesUntil([&] { return !app.storedRecords().at(0).refusedReason.empty(); }));
     server.Respond(kDocuments, 503, "busy");
-    submit(Match("SK", "SO", 3, 11), 2);
+    submit(PastMatchRecord("SK", "SO", 3, 11), 2);
     ASSERT_TRUE(app.framesUntil([&] { return app.storedRecords().at(0).uploadAttempts == 1; }));
     // The last one goes the players' way: offered, sent with both factions, delivered.
     server.Respond(kDocuments, 200, "{}");
@@ -87,7 +73,8 @@ TEST(PastMatches, EveryUploadStateNewestFirstFromTheSendFlow) {
         DocumentStore store;
         ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(app.storeDir), DocumentStore::Mode::Existing));
         ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "kept",
-                                 ToDocumentFields(Match("ST", "MO", 1, 2)), 1000, /*forUpload=*/false));
+                                 ToDocumentFields(PastMatchRecord("ST", "MO", 1, 2)), 1000,
+                                 /*forUpload=*/false));
     }
 
     app.tap("Pages/Vesk/PanelDekovani/Box/BtnZapasy");
@@ -121,7 +108,7 @@ TEST(PastMatches, ALongListScrollsUnderAFinger) {
         ASSERT_TRUE(store.Open(DocumentStore::DefaultFile(dir.path())));
         for (int i = 0; i < 12; ++i)
             ASSERT_TRUE(store.Insert(CloudStoreManager::kCollection, "m" + std::to_string(i),
-                                     ToDocumentFields(Match("MO", "NG", i, 0)), 1000 + i));
+                                     ToDocumentFields(PastMatchRecord("MO", "NG", i, 0)), 1000 + i));
     }
     AppConfig config;
     config.dataDir = dir.path();

@@ -8,8 +8,24 @@
 #include "design/records/RecordsDesign.h"
 #include "net/DocumentStore.h"
 #include "records/CloudStoreManager.h"
+#include "records/GameData.h"
 #include "records/GameDataManager.h"
 #include "support/TestApp.h"
+
+// A stored match of two rounds with the same totals, won by the higher one (dated now).
+inline GameData PastMatchRecord(const char* faction1, const char* faction2, int p1, int p2) {
+    GameData d;
+    d.date = std::chrono::system_clock::now();
+    d.player1_faction = faction1;
+    d.player2_faction = faction2;
+    d.round1_player1_score = p1;
+    d.round1_player2_score = p2;
+    d.round2_player1_score = p1;
+    d.round2_player2_score = p2;
+    d.winner_player = p1 > p2 ? 1 : 2;
+    d.winning_faction = p1 > p2 ? faction1 : faction2;
+    return d;
+}
 
 // The variant page with nothing but the record panels and their two controllers, storing into the app's
 // temporary data folder unless the config names another.

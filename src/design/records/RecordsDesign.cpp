@@ -13,6 +13,7 @@
 #include "records/GameDataManager.h"
 #include "records/MatchTexts.h"
 #include "records/PastMatchesPanel.h"
+#include "shell/MenuManager.h"
 
 namespace v = RecordsValues;
 using engine::Object;
@@ -240,4 +241,16 @@ RecordPanels BuildVeskRecordPanels(engine::Object& vesk, const ControllerSlots& 
     records.txtDekovani = &thanksText;
     records.offerTotals = &totals;
     return {records, cloud, past};
+}
+
+void BindPastMatchesFromHome(engine::Button& button, MenuManager& menu, PastMatchesPanel& past) {
+    button.onClick = [menu = engine::Ref<MenuManager>(&menu), past = engine::Ref<PastMatchesPanel>(&past)] {
+        if (!menu || !past) return;
+        using Pages = MenuManager::Pages;
+        menu->hideNabidky();  // a sub-menu left open would cover the panel's lower part
+        menu->BtnChangePage(Pages::Vesk);
+        past->Open([menu, since = menu->pageChanges] {
+            if (menu && menu->pageChanges == since) menu->BtnChangePage(Pages::Home);
+        });
+    };
 }

@@ -3,11 +3,15 @@
 #include "design/shell/ShellPageText.h"
 #include "design/shell/ShellValues.h"
 #include "engine/LayoutGroup.h"
+#include "records/MatchTexts.h"
 #include "shell/NoticeBoard.h"
 
 namespace {
 
-constexpr float kIntroTop = 312;  // under the divider; the notices take the same place
+// Under the divider the way to the past matches comes first, then the introduction (or, in its place, the
+// notices, which grow downwards and so never reach the button).
+constexpr float kPastMatchesTop = 310;
+constexpr float kIntroTop = kPastMatchesTop + ShellValues::buttonSize.y + 24;
 constexpr float kIntroSize = 38;  // the introduction fits above the version label on a 1440-high screen
 constexpr float kNoticeSize = 40;
 
@@ -71,26 +75,29 @@ HomePageParts BuildHomePage(engine::Object& page, const ShellDesign& shell) {
         tinted.Add(shell_page::Line(page, "GroupName", "", 216, 56, {.fontSize = 42, .bold = true}));
     shell_page::Divider(page, tinted, 286);
 
+    kit::ButtonDef pastLook = shell_page::ButtonLook("BtnZapasy", match_texts::kPastMatchesTitle, {});
+    pastLook.place = kit::At({0.5f, 0}, ShellValues::buttonSize, {0, kPastMatchesTop, 0});
+    kit::ButtonParts pastMatches = kit::Button(page, std::move(pastLook));
+
     engine::Object& intro = page.CreateChild("Intro");
     kit::Apply(intro, kit::Filling());
     shell_page::BuildParagraphs(
         intro, tinted, kIntroTop,
-        {"Hráči kladou skutečné karty na stůl a jeden z nich je zrcadlí v aplikaci. Aplikace po každé "
-         "změně přepočítá sílu každé karty, součty řad i celkové body obou hráčů.",
+        {"Hráči kladou karty na stůl a jeden z nich je zrcadlí v aplikaci. Ta po každé změně přepočítá "
+         "sílu karet, součty řad i body obou hráčů.",
          "Co aplikace nabízí:\n"
          "• Kardel – body podle klasických pravidel\n"
          "• Vesk – body naší varianty s efekty řad\n"
          "• hod mincí o začínajícího hráče\n"
          "• šachové hodiny a odpočty časované hry\n"
-         "• průvodce turnajem a tabulka výsledků každý s každým\n"
+         "• průvodce turnajem a tabulka každý s každým\n"
          "• záznam zápasu a živé skóre\n"
          "• novinky, volba pozadí a hlasitost hudby",
-         "Stránky přepínáte tlačítky v dolní liště. Druhé klepnutí na tlačítko otevřené stránky otevře "
-         "její nabídku, například novou hru nebo konec kola."},
+         "Stránky přepínáte v dolní liště, druhé klepnutí na tlačítko otevře nabídku stránky."},
         kIntroSize);
 
     engine::Text& test = TestingBadge(page);
     engine::Text& version = shell_page::VersionLabel(page, shell.config.testBuild);
     NoticeBoard& notices = BuildNoticePanel(page, intro, shell);
-    return {notices, group, test, version, std::move(tinted)};
+    return {notices, group, test, version, pastMatches, std::move(tinted)};
 }

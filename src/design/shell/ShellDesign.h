@@ -69,6 +69,7 @@ struct HomePageParts {
     engine::Text& groupName;  // the custom edition writes its group's name here
     engine::Text& testLabel;
     engine::Text& version;
+    kit::ButtonParts pastMatches;  // opens the past matches, bound once the variant board's panels exist
     BackgroundTinted tinted;
 };
 HomePageParts BuildHomePage(engine::Object& page, const ShellDesign& shell);
