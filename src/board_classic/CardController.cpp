@@ -13,15 +13,20 @@ void Show(const engine::Ref<engine::Object>& o, bool shown) {
     if (engine::Object* p = o.get()) p->SetActive(shown);
 }
 
-void Colour(const engine::Ref<engine::Object>& icon, bool set, Color32 whenSet) {
+void Colour(const engine::Ref<engine::Object>& icon, const engine::Ref<engine::Text>& glyph, bool set,
+            Color32 whenSet) {
+    const engine::Color colour = (set ? whenSet : Konstanty::BLACK).ToColor();
     if (engine::Object* o = icon.get())
-        if (engine::Image* image = o->image()) image->color = (set ? whenSet : Konstanty::BLACK).ToColor();
+        if (engine::Image* image = o->image()) image->color = colour;
+    if (engine::Text* t = glyph.get())
+        t->color = (NeedsDarkGround(colour) ? Konstanty::BLACK : Konstanty::WHITE).ToColor();
 }
 
 // The editor's flag controls: only the flag and its icon change.
-void Flip(bool& flag, const engine::Ref<engine::Object>& icon, Color32 whenSet) {
+void Flip(bool& flag, const engine::Ref<engine::Object>& icon, const engine::Ref<engine::Text>& glyph,
+          Color32 whenSet) {
     flag = !flag;
-    Colour(icon, flag, whenSet);
+    Colour(icon, glyph, flag, whenSet);
 }
 
 void Write(const engine::Ref<engine::Text>& label, std::int32_t value) {
@@ -58,10 +63,10 @@ void CardController::OpenEdit() {
 
 void CardController::UpdateCard() {
     Write(powerText, basePower);
-    Colour(heroGameObject, isHero, Konstanty::GOLD);
-    Colour(handGameObject, isHand, Konstanty::SELECTED_GREEN);
-    Colour(hornGameObject, isHorn, Konstanty::SELECTED_GREEN);
-    Colour(plusGameObject, isPlus, Konstanty::SELECTED_GREEN);
+    Colour(heroGameObject, heroGlyph, isHero, Konstanty::GOLD);
+    Colour(handGameObject, handGlyph, isHand, Konstanty::SELECTED_GREEN);
+    Colour(hornGameObject, hornGlyph, isHorn, Konstanty::SELECTED_GREEN);
+    Colour(plusGameObject, plusGlyph, isPlus, Konstanty::SELECTED_GREEN);
 
     // A hero is gold whatever its strength; the others show how the rules moved them.
     Color32 colour = Konstanty::BLACK;
@@ -90,19 +95,19 @@ void CardController::setBasePower(int up) {
 }
 
 void CardController::setHero() {
-    Flip(isHero, heroGameObject, Konstanty::GOLD);
+    Flip(isHero, heroGameObject, heroGlyph, Konstanty::GOLD);
 }
 
 void CardController::setHand() {
-    Flip(isHand, handGameObject, Konstanty::SELECTED_GREEN);
+    Flip(isHand, handGameObject, handGlyph, Konstanty::SELECTED_GREEN);
 }
 
 void CardController::setHorn() {
-    Flip(isHorn, hornGameObject, Konstanty::SELECTED_GREEN);
+    Flip(isHorn, hornGameObject, hornGlyph, Konstanty::SELECTED_GREEN);
 }
 
 void CardController::setPlus() {
-    Flip(isPlus, plusGameObject, Konstanty::SELECTED_GREEN);
+    Flip(isPlus, plusGameObject, plusGlyph, Konstanty::SELECTED_GREEN);
 }
 
 void CardController::setLook(int look) {

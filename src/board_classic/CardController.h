@@ -15,6 +15,8 @@ class CardController : public engine::Behaviour {
     // --- set in the card template ---
     engine::Ref<engine::Text> powerText;  // base strength
     engine::Ref<engine::Object> heroGameObject, handGameObject, hornGameObject, plusGameObject;
+    // Their glyphs: white on the unset black, black on the set flags' light gold and green.
+    engine::Ref<engine::Text> heroGlyph, handGlyph, hornGlyph, plusGlyph;
     engine::Ref<engine::Text> powerLeftText;
     engine::Ref<engine::Object> handLeftGameObject, hornLeftGameObject, plusLeftGameObject;
     engine::Ref<engine::Text> powerRightText;

@@ -53,14 +53,12 @@ struct Known {
 const std::vector<Known> kKnown = {
     // The boards: their totals, and what a 3:4 screen leaves the six rows and the panels over them.
     {Rule::TextFit, "Pages/*/Player*Rows/Row*/Total/Value",
-     "a three-digit row total is wider than its plate"},
+     "a three-digit row total is wider than its plate at 64: the renderer draws it smaller to fit"},
     {Rule::TapSize, "Pages/*/Player*Rows/Row*/Cards/Card*",
      "six rows in a 1290-tall page leave a row 147 tall: a full row's cards shrink to about 70 x 135", "3x4"},
     {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Effects/Effect/Name",
      "on a short row the classic effect's name slides off its tile onto the light card face", "3x4"},
     // The cards: numbers and marks on the card face.
-    {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/Base/Flags/*/Text",
-     "white marks on the set flags' SELECTED_GREEN and GOLD (palette): dark ink gives 11.5:1 and 9.9:1"},
     // The classic card's ends in its 211-unit height: the check counts a text's whole line (31 units at 26,
     // 42 at 36) where the single glyphs and digits drawn there stand about 19 and 27 tall.
     {Rule::TextFit, "Pages/Kardel/Player*Rows/Row*/Cards/Card*/*/Markers/*/Text",

@@ -113,10 +113,16 @@ engine::Template KardelCardTemplate() {
         line.spacing = cv::markerGap;
         line.alignment = {0.5f, 0.5f};
         const Color off = Konstanty::BLACK.ToColor();
-        controller.heroGameObject = cards::Marker(flags, "Hero", "H", off, cv::markerCell, false);
-        controller.handGameObject = cards::Marker(flags, "Hand", "\u221E", off, cv::markerCell, false);
-        controller.hornGameObject = cards::Marker(flags, "Horn", "R", off, cv::markerCell, false);
-        controller.plusGameObject = cards::Marker(flags, "Plus", "+", off, cv::markerCell, false);
+        auto flag = [&](engine::Ref<Object>& icon, engine::Ref<engine::Text>& glyph, const char* name,
+                        const char* mark) {
+            kit::PlateParts parts = cards::MarkerParts(flags, name, mark, off, cv::markerCell, false);
+            icon = parts.object;
+            glyph = parts.text;
+        };
+        flag(controller.heroGameObject, controller.heroGlyph, "Hero", "H");
+        flag(controller.handGameObject, controller.handGlyph, "Hand", "\u221E");
+        flag(controller.hornGameObject, controller.hornGlyph, "Horn", "R");
+        flag(controller.plusGameObject, controller.plusGlyph, "Plus", "+");
         return std::move(card);
     };
 }

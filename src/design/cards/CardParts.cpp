@@ -64,6 +64,11 @@ engine::Object& Markers(engine::Object& end, engine::Vec2 offset, engine::Vec2 c
 
 engine::Object& Marker(engine::Object& parent, std::string name, std::string glyph, engine::Color colour,
                        engine::Vec2 cell, bool hidden) {
+    return MarkerParts(parent, std::move(name), std::move(glyph), colour, cell, hidden).object;
+}
+
+kit::PlateParts MarkerParts(engine::Object& parent, std::string name, std::string glyph, engine::Color colour,
+                            engine::Vec2 cell, bool hidden) {
     return kit::Plate(parent,
                       {.name = std::move(name),
                        .place = kit::Centred(cell),
@@ -71,8 +76,7 @@ engine::Object& Marker(engine::Object& parent, std::string name, std::string gly
                        .colour = colour,
                        .corner = cv::markerCorner,
                        .textStyle = {.fontSize = cv::markerFont, .colour = cv::lightText, .bold = true},
-                       .startsHidden = hidden})
-        .object;
+                       .startsHidden = hidden});
 }
 
 engine::Text& EffectName(engine::Object& effect, kit::Placement place, std::string name,

@@ -63,6 +63,9 @@ engine::Object& Markers(engine::Object& end, engine::Vec2 offset, engine::Vec2 c
 // A flag marker: a coloured square with its glyph. Board markers start hidden (their flag shows them).
 engine::Object& Marker(engine::Object& parent, std::string name, std::string glyph, engine::Color colour,
                        engine::Vec2 cell = CardValues::markerCell, bool hidden = true);
+// The same, with its glyph for a controller that changes the marker's colour (and so the glyph's ink).
+kit::PlateParts MarkerParts(engine::Object& parent, std::string name, std::string glyph, engine::Color colour,
+                            engine::Vec2 cell, bool hidden);
 
 template <class Info>
 struct NewEffect {
