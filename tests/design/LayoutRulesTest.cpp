@@ -56,8 +56,6 @@ const std::vector<Known> kKnown = {
      "a three-digit row total is wider than its plate at 64: the renderer draws it smaller to fit"},
     {Rule::TapSize, "Pages/*/Player*Rows/Row*/Cards/Card*",
      "six rows in a 1290-tall page leave a row 147 tall: a full row's cards shrink to about 70 x 135", "3x4"},
-    {Rule::Contrast, "Pages/Kardel/Player*Rows/Row*/Effects/Effect/Name",
-     "on a short row the classic effect's name slides off its tile onto the light card face", "3x4"},
     // The cards: numbers and marks on the card face.
     // The classic card's ends in its 211-unit height: the check counts a text's whole line (31 units at 26,
     // 42 at 36) where the single glyphs and digits drawn there stand about 19 and 27 tall.

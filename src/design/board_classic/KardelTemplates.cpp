@@ -137,6 +137,10 @@ engine::Template KardelEffectTemplate(KardelEffectKind kind) {
             {.name = "Icon", .place = kit::At({0.5f, 0}, kEffectIcon, {0, 14, 0}), .colour = cv::lightText})
             .image()
             ->picture = look.picture;
+        // On a short row the tile is lower than icon and name together: the name keeps a ground of the tile's
+        // colour over the icon's foot.
+        kit::Box(*effect.object,
+                 {.name = "NameGround", .place = kit::BottomBand(10, 60), .colour = look.tile});
         cards::EffectName(*effect.object, kit::BottomBand(10, 60), look.name, cv::lightText);
         return std::move(effect.object);
     };
