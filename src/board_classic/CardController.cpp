@@ -19,7 +19,7 @@ void Colour(const engine::Ref<engine::Object>& icon, const engine::Ref<engine::T
     if (engine::Object* o = icon.get())
         if (engine::Image* image = o->image()) image->color = colour;
     if (engine::Text* t = glyph.get())
-        t->color = (NeedsDarkGround(colour) ? Konstanty::BLACK : Konstanty::WHITE).ToColor();
+        t->color = (IsLight(colour) ? Konstanty::BLACK : Konstanty::WHITE).ToColor();
 }
 
 // The editor's flag controls: only the flag and its icon change.
@@ -78,8 +78,8 @@ void CardController::UpdateCard() {
         colour = Konstanty::RED;
     Write(powerLeftText, power, colour.ToColor());
     Write(powerRightText, power, colour.ToColor());
-    Show(powerLeftGround, NeedsDarkGround(colour.ToColor()));
-    Show(powerRightGround, NeedsDarkGround(colour.ToColor()));
+    Show(powerLeftGround, IsLight(colour.ToColor()));
+    Show(powerRightGround, IsLight(colour.ToColor()));
     Show(handLeftGameObject, isHand);
     Show(hornLeftGameObject, isHorn);
     Show(plusLeftGameObject, isPlus);

@@ -71,7 +71,7 @@ void CardControllerVesk::UpdateCard() {
         Write(powerLeftText, card.Sila(), color);
         Write(powerRightText, card.Sila(), color);
     }
-    const bool ground = (parts & kPower) && NeedsDarkGround(color);
+    const bool ground = (parts & kPower) && IsLight(color);
     Show(powerLeftGround, ground);
     Show(powerRightGround, ground);
     shown_ = card;

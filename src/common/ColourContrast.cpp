@@ -18,8 +18,8 @@ double ContrastRatio(engine::Color a, engine::Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool NeedsDarkGround(engine::Color ink) {
-    return RelativeLuminance(ink) > 0.3;
+bool IsLight(engine::Color c) {
+    return ContrastRatio(c, {0, 0, 0, 1}) > ContrastRatio(c, {1, 1, 1, 1});
 }
 
 engine::Color Over(engine::Color top, engine::Color below) {

@@ -7,6 +7,6 @@
 double RelativeLuminance(engine::Color c);
 double ContrastRatio(engine::Color a, engine::Color b);
 engine::Color Over(engine::Color top, engine::Color below);
-// A light ink (the palette's green and gold of a strength the rules have moved) does not read on a light card
-// face: it is shown on a dark ground.
-bool NeedsDarkGround(engine::Color ink);
+// Whether a colour reads better against black than against white: a light ink wants a dark ground, and a
+// light ground wants black ink.
+bool IsLight(engine::Color c);

@@ -9,10 +9,7 @@
 namespace kit {
 
 Color32 ReadableInk(Colour background) {
-    const engine::Color white = Konstanty::WHITE.ToColor(), black = Konstanty::BLACK.ToColor();
-    return ContrastRatio(white, background.value) >= ContrastRatio(black, background.value)
-               ? Konstanty::WHITE
-               : Konstanty::BLACK;
+    return IsLight(background.value) ? Konstanty::BLACK : Konstanty::WHITE;
 }
 
 engine::Image& Paint(engine::Object& object, Colour colour, float corner, bool catchesPointer) {
